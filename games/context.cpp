@@ -2,9 +2,6 @@
 
 #include <cstring>
 
-TGameContext GameContext{};
-TUndoHistory UndoHistory{};
-
 namespace {
 std::function<void()> beepHook;
 
@@ -21,32 +18,32 @@ void SetUndoBeepHook(std::function<void()> hook) {
     beepHook = std::move(hook);
 }
 
-void ResetUndoHistory() {
-    std::memset(UndoHistory.Slots, 0, sizeof UndoHistory.Slots);
-    UndoHistory.LatestSlot = 0;
-    UndoHistory.NextSlot = 1;
-    UndoHistory.Depth = 0;
+void TUndoHistory::ResetUndoHistory() {
+    std::memset(slots_.data(), 0, sizeof(TGameContext) * slots_.size());
+    latestSlot_ = 0;
+    nextSlot_ = 1;
+    depth_ = 0;
     GameContext.UndoDepth = 0;
 }
 
-void PushGameContext() {
-    UndoHistory.Slots[UndoHistory.NextSlot] = GameContext;
-    UndoHistory.LatestSlot = Forward(UndoHistory.LatestSlot);
-    UndoHistory.NextSlot = Forward(UndoHistory.NextSlot);
-    if (UndoHistory.Depth < TUndoHistory::UndoCapacity)
-        ++UndoHistory.Depth;
-    GameContext.UndoDepth = UndoHistory.Depth;
+void TUndoHistory::PushGameContext() {
+    slots_[static_cast<std::size_t>(nextSlot_)] = GameContext;
+    latestSlot_ = Forward(latestSlot_);
+    nextSlot_ = Forward(nextSlot_);
+    if (depth_ < UndoCapacity)
+        ++depth_;
+    GameContext.UndoDepth = depth_;
 }
 
-void UndoGameContext() {
-    if (UndoHistory.Depth <= 1) {
+void TUndoHistory::UndoGameContext() {
+    if (depth_ <= 1) {
         if (beepHook)
             beepHook();
         return;
     }
-    UndoHistory.LatestSlot = Back(UndoHistory.LatestSlot);
-    GameContext = UndoHistory.Slots[UndoHistory.LatestSlot];
-    UndoHistory.NextSlot = Back(UndoHistory.NextSlot);
-    --UndoHistory.Depth;
-    GameContext.UndoDepth = UndoHistory.Depth;
+    latestSlot_ = Back(latestSlot_);
+    GameContext = slots_[static_cast<std::size_t>(latestSlot_)];
+    nextSlot_ = Back(nextSlot_);
+    --depth_;
+    GameContext.UndoDepth = depth_;
 }

@@ -1,8 +1,9 @@
-// The game context: one record through which every game saves its position,
-// and the ring of snapshots that undo steps back through.  Both are single
-// static instances: only one game window is ever open.
+// The game context: the record through which a game saves its position, and
+// the ring of snapshots that undo steps back through.  Each game holds its own
+// history, so two games (or two tests) never share one.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <type_traits>
@@ -34,24 +35,39 @@ struct TGameContext {
 static_assert(std::is_trivially_copyable_v<TGameContext>);
 static_assert(std::is_standard_layout_v<TGameContext>);
 
-struct TUndoHistory {
+// The record and its history of 102 snapshots.  One fixed array: push and
+// undo copy one record and allocate nothing.  Starts as all zero bytes.
+class TUndoHistory {
+public:
     static constexpr int SlotCount = 102;
     static constexpr int UndoCapacity = 101; // the highest slot and the largest depth
 
-    TGameContext Slots[SlotCount];
-    int LatestSlot;
-    int NextSlot;
-    int Depth;
+    // The position a game fills before PushGameContext and reads back after
+    // UndoGameContext.
+    TGameContext GameContext{};
+
+    // Every slot cleared; depth 0.  The record's game fields stay as they are.
+    void ResetUndoHistory();
+    // Copies the record into the next slot; beyond 101 snapshots the oldest
+    // is dropped.
+    void PushGameContext();
+    // Steps back one snapshot; with one snapshot or none it beeps and changes
+    // nothing.
+    void UndoGameContext();
+
+    int LatestSlot() const { return latestSlot_; }
+    int NextSlot() const { return nextSlot_; }
+    int Depth() const { return depth_; }
+    const TGameContext& Slot(int slot) const { return slots_.at(static_cast<std::size_t>(slot)); }
+
+private:
+    std::array<TGameContext, SlotCount> slots_{};
+    int latestSlot_ = 0;
+    int nextSlot_ = 1;
+    int depth_ = 0;
 };
 
-extern TGameContext GameContext;
-extern TUndoHistory UndoHistory;
-
-void ResetUndoHistory();
-void PushGameContext();
-// Steps back one snapshot; with one snapshot or none it beeps and changes nothing.
-void UndoGameContext();
-
-// The beep for an undo with nothing to undo; the window layer connects the
-// system beep, tests observe it.  An empty hook is silent.
+// The beep for an undo with nothing to undo, the same for every history; the
+// window layer connects the system beep, tests observe it.  An empty hook is
+// silent.
 void SetUndoBeepHook(std::function<void()> hook);

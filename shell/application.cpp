@@ -46,14 +46,6 @@ QString DefaultHelpFilePath() {
     return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Tressalo.hlp"));
 }
 
-int GameHelpTopic(int game) {
-    static constexpr int topics[] = {HelpTopic::PokerSquares,     HelpTopic::PokerShuffle,
-                                     HelpTopic::PokerElimination, HelpTopic::PokerPuzzle,
-                                     HelpTopic::PokerColumns,     HelpTopic::PokerHoldem,
-                                     HelpTopic::PokerYacht};
-    return game >= 0 && game < 7 ? topics[game] : -1;
-}
-
 void ShowHelpTopic(int topic) {
     THelpViewerForm::Show(helpFile.isEmpty() ? DefaultHelpFilePath() : helpFile, topic);
 }

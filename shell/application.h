@@ -21,25 +21,15 @@ QString ApplicationHelpFile();
 void SetApplicationHelpFile(const QString& path);
 QString DefaultHelpFilePath();
 
-// Help topic numbers.
+// Help topic numbers (each game's rules topic is in its catalogue row).
 namespace HelpTopic {
 inline constexpr int Contents = 0;
 inline constexpr int About = 100;
-inline constexpr int PokerColumns = 165;
-inline constexpr int PokerElimination = 170;
-inline constexpr int PokerHoldem = 172;
-inline constexpr int PokerPuzzle = 175;
-inline constexpr int PokerShuffle = 180;
-inline constexpr int PokerSquares = 185;
-inline constexpr int PokerYacht = 187;
 inline constexpr int Options = 190;
 inline constexpr int ScoringSystems = 210;
 inline constexpr int Statistics = 220;
 inline constexpr int SelectHand = 235;
 } // namespace HelpTopic
-
-// The rules topic of each game, by game index.
-int GameHelpTopic(int game);
 
 // Opens the help viewer at a topic (HelpTopic::Contents for the contents).
 // A missing help file is reported in a message box and nothing else happens.

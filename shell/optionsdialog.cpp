@@ -32,17 +32,15 @@ TOptionsDialogForm* OptionsDialogForm = nullptr;
 
 namespace {
 
-// Each preview sound and the switch that plays it alone.
-struct TPreview {
-    SoundPort::TSound Sound;
-    int Bit;
-};
-constexpr std::array<TPreview, 5> Previews = {{{SoundPort::Shuffle, 0x0010},
-                                               {SoundPort::CardUp, 0x0100},
-                                               {SoundPort::CardDown, 0x0040},
-                                               {SoundPort::CashIn, 0x0004},
-                                               {SoundPort::Undo, 0x0001}}};
-constexpr int MasterSwitch = 0x8000;
+// The preview pictures and switches, top to bottom.
+constexpr std::array<TSoundClip, 5> Previews = {TSoundClip::Shuffle, TSoundClip::CardUp,
+                                                TSoundClip::CardDown, TSoundClip::CashIn,
+                                                TSoundClip::Undo};
+constexpr int MasterSwitch = SoundMasterBit;
+
+constexpr int Bit(TSoundClip clip) {
+    return SoundEffect(clip).EnableBit;
+}
 
 std::optional<QColor> AskColor(QWidget* parent, const QColor& initial) {
     const QColor chosen = QColorDialog::getColor(initial, parent, QStringLiteral("Color"));
@@ -272,11 +270,11 @@ void TOptionsDialogForm::FormShow() {
     SoundPort::LoadSettings();
     const int mask = SoundPort::Mask();
     CheckBoxSound->setChecked((mask & MasterSwitch) != 0);
-    chkSoundShuffle->setChecked((mask & 0x0010) != 0);
-    chkSoundCardUp->setChecked((mask & 0x0100) != 0);
-    chkSoundCardDown->setChecked((mask & 0x0040) != 0);
-    chkSoundCashIn->setChecked((mask & 0x0004) != 0);
-    chkSoundUndo->setChecked((mask & 0x0001) != 0);
+    chkSoundShuffle->setChecked((mask & Bit(TSoundClip::Shuffle)) != 0);
+    chkSoundCardUp->setChecked((mask & Bit(TSoundClip::CardUp)) != 0);
+    chkSoundCardDown->setChecked((mask & Bit(TSoundClip::CardDown)) != 0);
+    chkSoundCashIn->setChecked((mask & Bit(TSoundClip::CashIn)) != 0);
+    chkSoundUndo->setChecked((mask & Bit(TSoundClip::Undo)) != 0);
     // 4: the colour.
     colorDialogColor_ = ReadIniInteger("Options", "BGColor", OptionDefaults::BGColor);
     SetPanelColor(colorDialogColor_);
@@ -430,10 +428,10 @@ void TOptionsDialogForm::CardSizeChange() {
 }
 
 void TOptionsDialogForm::SoundPreviewClick(int sound) {
-    const TPreview& preview = Previews.at(static_cast<std::size_t>(sound));
+    const TSoundClip clip = Previews.at(static_cast<std::size_t>(sound));
     const int saved = SoundPort::Mask();
-    SoundPort::SetMask(MasterSwitch | preview.Bit);
-    SoundPort::Play(preview.Sound);
+    SoundPort::SetMask(MasterSwitch | Bit(clip));
+    SoundPort::Play(clip);
     SoundPort::SetMask(saved);
 }
 
@@ -454,15 +452,15 @@ void TOptionsDialogForm::OKBtnClick() {
         if (CheckBoxSound->isChecked())
             sound += MasterSwitch;
         if (chkSoundShuffle->isChecked())
-            sound += 0x0010;
+            sound += Bit(TSoundClip::Shuffle);
         if (chkSoundCardUp->isChecked())
-            sound += 0x0100;
+            sound += Bit(TSoundClip::CardUp);
         if (chkSoundCardDown->isChecked())
-            sound += 0x0040;
+            sound += Bit(TSoundClip::CardDown);
         if (chkSoundCashIn->isChecked())
-            sound += 0x0004;
+            sound += Bit(TSoundClip::CashIn);
         if (chkSoundUndo->isChecked())
-            sound += 0x0001;
+            sound += Bit(TSoundClip::Undo);
         WriteIniInteger("Options", "SoundEnable", sound);
         if (RadioButtonSolid->isChecked())
             WriteIniInteger("Options", "BackgroundType", 0);

@@ -3,6 +3,7 @@
 #include "aboutbox.h"
 #include "application.h"
 #include "cardimages.h"
+#include "catalogue.h"
 #include "colorvalue.h"
 #include "gamedata.h"
 #include "gameregistry.h"
@@ -250,7 +251,7 @@ void TPokerMainForm::FormCreate(const std::filesystem::path& storeFile) {
         const QSignalBlocker quiet(lstGames);
         lstGames->clear();
         for (int g = 0; g < GameCount; ++g)
-            lstGames->addItem(QString::fromStdString(GameNames[static_cast<std::size_t>(g)]));
+            lstGames->addItem(QString::fromStdString(GameInfo(g).Name()));
         lstGames->setCurrentRow(0);
     }
     lstGamesClick();
@@ -287,8 +288,7 @@ void TPokerMainForm::FormShow() {
         resize(placement.Width, placement.Height);
         setWindowState(Qt::WindowMaximized);
         break;
-    default:
-        break;
+    default: break;
     }
     const TDisplayInfo& display = GetDisplayInfo();
     CreateWallpaperBitmap(QSize(display.Width, display.Height));
@@ -332,14 +332,15 @@ void TPokerMainForm::lstGamesClick() {
     const int i = lstGames->currentRow();
     if (i < 0 || i >= GameCount)
         return;
+    const TGameInfo& game = GameInfo(i);
     imgScreenShot->setPixmap(
-        QPixmap::fromImage(LoadProgramPicture(QStringLiteral("BITMAP%1").arg(200 + i))));
+        QPixmap::fromImage(LoadProgramPicture(QString::fromLatin1(game.Picture))));
     // Descriptions are read into a 200-character buffer.
-    lblGameDescription->setText(LoadResString(300 + i).left(199));
+    lblGameDescription->setText(LoadResString(game.DescriptionId).left(199));
     FitTextInto(lblGameDescription);
     LoadGameStats(i);
     const TGameStats& stats = GameStats[static_cast<std::size_t>(i)];
-    lblGameName->setText(QString::fromStdString(GameNames[static_cast<std::size_t>(i)]));
+    lblGameName->setText(QString::fromStdString(game.Name()));
     lblNumGames->setText(QString::number(stats.Games));
     lblAvgScore->setText(WholeNumber(stats.Average));
     lblBestScore->setText(QString::number(stats.Best));
@@ -361,9 +362,9 @@ void TPokerMainForm::LaunchGame(int index) {
 }
 
 void TPokerMainForm::btnRulesClick() {
-    const int topic = GameHelpTopic(lstGames->currentRow());
-    if (topic >= 0)
-        ShowHelpTopic(topic);
+    const int row = lstGames->currentRow();
+    if (row >= 0 && row < GameCount)
+        ShowHelpTopic(GameInfo(row).HelpTopic);
 }
 
 void TPokerMainForm::mnuOptionsClick() {

@@ -15,20 +15,10 @@ namespace {
 
 TShellGameHost host;
 
-SoundPort::TSound PortSound(GameSound sound) {
-    switch (sound) {
-    case GameSound::Shuffle: return SoundPort::Shuffle;
-    case GameSound::CardUp: return SoundPort::CardUp;
-    case GameSound::CardDown: return SoundPort::CardDown;
-    case GameSound::CashIn: return SoundPort::CashIn;
-    default: return SoundPort::Undo;
-    }
-}
-
 } // namespace
 
 void TShellGameHost::PlaySound(GameSound sound) {
-    SoundPort::Play(PortSound(sound));
+    SoundPort::Play(sound);
 }
 
 bool TShellGameHost::ShowOptions(QWidget*) {

@@ -20,16 +20,10 @@ void SetMask(int value) {
     SoundEnableMask = value;
 }
 
-void Play(TSound sound) {
+void Play(TSoundClip sound) {
     if (recorder)
         recorder(sound, SoundEnableMask);
-    switch (sound) {
-    case Shuffle: PlayShuffleSound(); break;
-    case CardUp: PlayCardUpSound(); break;
-    case CardDown: PlayCardDownSound(); break;
-    case CashIn: PlayCashInSound(); break;
-    case Undo: PlayUndoSound(); break;
-    }
+    PlaySoundClip(sound);
 }
 
 void SetRecorder(TRecorder newRecorder) {

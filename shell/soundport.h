@@ -3,21 +3,21 @@
 // own and restores the mask afterwards, and the game windows play through it.
 #pragma once
 
+#include "soundeffects.h"
+
 #include <functional>
 
 namespace SoundPort {
-
-enum TSound : int { Shuffle, CardUp, CardDown, CashIn, Undo };
 
 // SoundEnableMask = "Options"/"SoundEnable" (default 1).
 void LoadSettings();
 int Mask();
 void SetMask(int mask);
 // Plays the sound under the mask in force (master bit, enable bit, mute bit).
-void Play(TSound sound);
+void Play(TSoundClip sound);
 
 // Tests observe every play request with the mask in force at that moment.
-using TRecorder = std::function<void(TSound sound, int mask)>;
+using TRecorder = std::function<void(TSoundClip sound, int mask)>;
 void SetRecorder(TRecorder recorder);
 
 } // namespace SoundPort

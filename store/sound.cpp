@@ -9,27 +9,14 @@ int SoundEnableMask = 0;
 
 namespace {
 
-struct TClipEntry {
-    const char* ResourceName;
-    int EnableBit;
-};
-
-// In TSoundClip order.
-constexpr TClipEntry ClipTable[SoundClipCount] = {
-    {"SOUND_CARD_UP", 0x0100}, {"SOUND_CARD_DOWN", 0x0040}, {"SOUND_SHUFFLE", 0x0010},
-    {"SOUND_CASHIN", 0x0004},  {"SOUND_UNDO", 0x0001},
-};
-
-const TClipEntry& EntryOf(TSoundClip clip) {
-    return ClipTable[static_cast<int>(clip)];
-}
-
 TSoundRecorder& Recorder() {
     static TSoundRecorder recorder;
     return recorder;
 }
 
-void PlayIfAllowed(TSoundClip clip) {
+} // namespace
+
+void PlaySoundClip(TSoundClip clip) {
     if (!SoundClipAllowed(SoundEnableMask, clip))
         return;
     if (Recorder())
@@ -37,14 +24,12 @@ void PlayIfAllowed(TSoundClip clip) {
     TSoundPlayer::Play(clip);
 }
 
-} // namespace
-
 const char* SoundResourceName(TSoundClip clip) {
-    return EntryOf(clip).ResourceName;
+    return SoundEffect(clip).ResourceName;
 }
 
 int SoundEnableBit(TSoundClip clip) {
-    return EntryOf(clip).EnableBit;
+    return SoundEffect(clip).EnableBit;
 }
 
 bool SoundClipAllowed(int mask, TSoundClip clip) {
@@ -66,17 +51,17 @@ void LoadSoundSettings() {
 }
 
 void PlayCardUpSound() {
-    PlayIfAllowed(TSoundClip::CardUp);
+    PlaySoundClip(TSoundClip::CardUp);
 }
 void PlayCardDownSound() {
-    PlayIfAllowed(TSoundClip::CardDown);
+    PlaySoundClip(TSoundClip::CardDown);
 }
 void PlayShuffleSound() {
-    PlayIfAllowed(TSoundClip::Shuffle);
+    PlaySoundClip(TSoundClip::Shuffle);
 }
 void PlayCashInSound() {
-    PlayIfAllowed(TSoundClip::CashIn);
+    PlaySoundClip(TSoundClip::CashIn);
 }
 void PlayUndoSound() {
-    PlayIfAllowed(TSoundClip::Undo);
+    PlaySoundClip(TSoundClip::Undo);
 }

@@ -4,6 +4,8 @@
 // server every call simply returns.
 #pragma once
 
+#include "soundeffects.h"
+
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -13,8 +15,6 @@
 // bit that must be clear for it to play.  0 until LoadSoundSettings.
 extern int SoundEnableMask;
 
-inline constexpr int SoundMasterBit = 0x8000;
-
 // Reads the switches from the store (default 1: no sound at all).
 void LoadSoundSettings();
 
@@ -23,9 +23,8 @@ void PlayCardDownSound();
 void PlayShuffleSound();
 void PlayCashInSound();
 void PlayUndoSound();
-
-enum class TSoundClip { CardUp, CardDown, Shuffle, CashIn, Undo };
-inline constexpr int SoundClipCount = 5;
+// Any of the five by its clip.
+void PlaySoundClip(TSoundClip clip);
 
 // "SOUND_CARD_UP", "SOUND_CARD_DOWN", "SOUND_SHUFFLE", "SOUND_CASHIN", "SOUND_UNDO".
 const char* SoundResourceName(TSoundClip clip);

@@ -1,6 +1,6 @@
 #include "gamebase.h"
 
-#include "context.h"
+#include "undopiles.h"
 
 #include <stdexcept>
 
@@ -9,8 +9,10 @@ const std::string AbandonForNewHandQuestion =
 const std::string AbandonForExitQuestion =
     "Are you sure you want to abandon this hand and exit this game?";
 
-TGame::TGame(int game, int placeCount, TGameOutside& outside)
-    : game_(game), outside_(outside), placeFlags_(static_cast<std::size_t>(placeCount)) {
+TGame::TGame(int game, int placeCount, int stockRecord, TGameOutside& outside)
+    : game_(game), stockRecord_(stockRecord), outside_(outside),
+      history_(std::make_unique<TUndoHistory>()),
+      placeFlags_(static_cast<std::size_t>(placeCount)) {
     for (int i = 0; i <= placeCount; ++i)
         ownPiles_.push_back(std::make_unique<TCardPile>(this));
     for (int i = 0; i < placeCount; ++i)
@@ -76,26 +78,56 @@ void TGame::EmptyPiles(bool /*animate*/) {
     outside_.PileChanged(DeckPileNumber);
 }
 
-void TGame::ShuffleDeck(int handNumber) {
+void TGame::DealHand(int handNumber) {
     outside_.PlaySound(GameSound::Shuffle);
-    deck_->CreateAndShufflePile(handNumber, 52);
+    ShuffleStock(handNumber);
     outside_.HandDealt();
-}
-
-void TGame::StartUndoHistory() {
-    ResetUndoHistory();
+    LayOutNewHand();
+    MoveCount = 0;
+    history_->ResetUndoHistory();
     SaveUndoState();
     SetUndoEnabled(false);
+    HandReady();
 }
 
-void TGame::PushUndoState() {
-    PushGameContext();
+void TGame::ShuffleStock(int handNumber) {
+    deck_->CreateAndShufflePile(handNumber, 52);
+}
+
+void TGame::SaveUndoState() {
+    TGameContext& context = history_->GameContext;
+    for (int place = 0; place < PlaceCount(); ++place)
+        SavePlaceState(place, context.Places[place]);
+    SaveStock(context.Stock, stockRecord_, *deck_, deckFlags_);
+    context.MoveCount = MoveCount;
+    context.TotalScore = TotalScore;
+    SaveOwnState(context);
+    history_->PushGameContext();
     SetUndoEnabled(true);
 }
 
-void TGame::FinishUndoRestore() {
-    if (GameContext.UndoDepth <= 1)
+void TGame::RestoreUndoState() {
+    history_->UndoGameContext();
+    const TGameContext& context = history_->GameContext;
+    for (int place = 0; place < PlaceCount(); ++place) {
+        RestorePlaceState(place, context.Places[place]);
+        outside_.PileChanged(place);
+    }
+    RestoreStock(context.Stock, stockRecord_, *deck_, deckFlags_);
+    outside_.PileChanged(DeckPileNumber);
+    MoveCount = context.MoveCount;
+    TotalScore = context.TotalScore;
+    RestoreOwnState(context);
+    if (context.UndoDepth <= 1)
         SetUndoEnabled(false);
+}
+
+void TGame::SavePlaceState(int place, TSlotState& slot) const {
+    SavePlace(slot, Place(place), PlaceFlags(place));
+}
+
+void TGame::RestorePlaceState(int place, const TSlotState& slot) {
+    RestorePlace(slot, Place(place), MutablePlaceFlags(place));
 }
 
 TCard* TGame::TakeDeckTop() {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "cardpile.h"
+#include "context.h"
 #include "gameoutside.h"
 #include "placeflags.h"
 
@@ -22,7 +23,9 @@ inline constexpr int SameHandAgain = -1;
 
 class TGame {
 public:
-    TGame(int game, int placeCount, TGameOutside& outside);
+    // stockRecord: how many stock cards a snapshot holds (52, Poker Hold'em
+    // 104, Poker Yacht 24).
+    TGame(int game, int placeCount, int stockRecord, TGameOutside& outside);
     // Deletes the cards still in the game's piles.
     virtual ~TGame();
     TGame(const TGame&) = delete;
@@ -60,15 +63,44 @@ public:
     void Undo();
     bool UndoEnabled() const { return undoEnabled_; }
 
+    // Deals handNumber: the shuffle sound, the numbered deal and the caption,
+    // the game's own lay-out (LayOutNewHand), MoveCount 0, then a fresh undo
+    // history holding the dealt position with undo disabled, then
+    // HandReady.
+    void DealHand(int handNumber);
+    // The position in play becomes the newest snapshot of the history: the
+    // places and stock with their flags, MoveCount and TotalScore, and what
+    // the game adds (SaveOwnState).  Undo becomes possible.
+    void SaveUndoState();
+    // Steps the history back one snapshot and rebuilds the position from it;
+    // undo stays possible while an earlier snapshot remains.
+    void RestoreUndoState();
+    const TUndoHistory& UndoHistory() const { return *history_; }
+
     // The steps each game supplies.
-    virtual void DealHand(int handNumber) = 0;
     virtual bool HandInProgress() const = 0;
-    virtual void SaveUndoState() = 0;
-    virtual void RestoreUndoState() = 0;
     // Prices the hand in play again under ScoreSystem (after the options).
     virtual void Rescore() = 0;
 
 protected:
+    // The game's own part of a deal, between the caption and the move count:
+    // lay out the new hand and reset its score fields.
+    virtual void LayOutNewHand() = 0;
+    // After the dealt position is the history's first snapshot.
+    virtual void HandReady() {}
+    // Fills the stock for a deal (the numbered deal of 52 cards by default).
+    virtual void ShuffleStock(int handNumber);
+    // The game's own fields of a snapshot (score sheet, hole, hold marks...),
+    // beyond the places, stock, move count and total the framework keeps.
+    virtual void SaveOwnState(TGameContext& /*context*/) const {}
+    // Rebuilds the game's own fields and its score display after the places,
+    // stock, MoveCount and TotalScore are back.
+    virtual void RestoreOwnState(const TGameContext& /*context*/) {}
+    // How one place goes into a snapshot and comes back: top card with its
+    // face, Enabled and IsBordered by default.
+    virtual void SavePlaceState(int place, TSlotState& slot) const;
+    virtual void RestorePlaceState(int place, const TSlotState& slot);
+
     // Poker Squares counts a hand replaced before any move as a game played.
     virtual bool RecordsHandWithoutMoves() const { return false; }
     // Empties every pile, deleting the cards; animate lets the deck shrink
@@ -79,17 +111,6 @@ protected:
     TPlaceFlags& MutableDeckFlags() { return deckFlags_; }
     TGameOutside& Outside() const { return outside_; }
 
-    // The common head of DealHand: the shuffle sound and the numbered deal of
-    // 52 cards on the deck.
-    void ShuffleDeck(int handNumber);
-    // The common tail of DealHand: a fresh undo history holding the dealt
-    // position, undo disabled.
-    void StartUndoHistory();
-    // After SaveUndoState has filled the record: push it and allow undo.
-    void PushUndoState();
-    // At the end of RestoreUndoState: undo stays allowed while there is an
-    // earlier snapshot.
-    void FinishUndoRestore();
     // Takes the deck's top card off the deck (null when it is empty).
     TCard* TakeDeckTop();
 
@@ -97,7 +118,9 @@ private:
     void SetUndoEnabled(bool enabled);
 
     int game_;
+    int stockRecord_;
     TGameOutside& outside_;
+    std::unique_ptr<TUndoHistory> history_;
     std::vector<std::unique_ptr<TCardPile>> ownPiles_;
     std::vector<TCardPile*> places_;
     TCardPile* deck_ = nullptr;

@@ -2,6 +2,7 @@
 
 #include "application.h"
 #include "cardimages.h"
+#include "catalogue.h"
 #include "colorvalue.h"
 #include "context.h"
 #include "gamedata.h"
@@ -18,7 +19,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMessageBox>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
@@ -35,11 +35,11 @@ int BackgroundType() {
 } // namespace
 
 QString GameDisplayName(int game) {
-    return QString::fromStdString(GameNames.at(static_cast<std::size_t>(game)));
+    return QString::fromStdString(GameInfo(game).Name());
 }
 
 int TGameForm::HelpContext() const {
-    return GameHelpTopic(game_);
+    return GameInfo(game_).HelpTopic;
 }
 
 TGameForm::TGameForm(int game, QWidget* launcher)
@@ -208,6 +208,7 @@ void TGameForm::closeEvent(QCloseEvent* event) {
 }
 
 void TGameForm::FormClose() {
+    const int errorsBefore = storeErrors_;
     TWindowPlacement placement;
     const QRect bounds = isMaximized() || isMinimized() ? normalGeometry() : geometry();
     placement.Left = bounds.left();
@@ -217,7 +218,18 @@ void TGameForm::FormClose() {
     placement.State = isMinimized() ? 1 : isMaximized() ? 2 : 0;
     // The hand in play is recorded first, then the placement is written.
     game_ptr_->Close();
-    SaveWindowPlacement(GameDisplayName(game_).toStdString(), placement);
+    try {
+        SaveWindowPlacement(GameDisplayName(game_).toStdString(), placement);
+    } catch (const std::exception& error) {
+        // One refused write is told once: not again when the record failed too.
+        if (storeErrors_ == errorsBefore)
+            ReportStoreError(error);
+    }
+}
+
+void TGameForm::ReportStoreError(const std::exception& error) {
+    ++storeErrors_;
+    GameHost().ReportError(this, QString::fromLocal8Bit(error.what()));
 }
 
 // ---- Commands ----
@@ -349,7 +361,7 @@ void TGameForm::resizeEvent(QResizeEvent* event) {
         LayOutTable();
 }
 
-void TGameForm::LayOutGrid(int deckFactor) {
+void TGameForm::LayOutGrid() {
     const TSize card = ApplyCardSize();
     UpdateSizeLimits();
     TGridLayoutInput in;
@@ -359,7 +371,7 @@ void TGameForm::LayOutGrid(int deckFactor) {
     in.Panel = {PanelScore->width(), PanelScore->height()};
     in.Card = card;
     in.At96Dpi = At96Dpi();
-    in.DeckFactor = deckFactor;
+    in.DeckFactor = GameInfo(game_).DeckFactor;
     in.DeckXOffset = DeckPileView->XOffset();
     const TGridLayout layout = ::LayOutGrid(in);
     auto place = [](QWidget* widget, const TRect& r) {
@@ -398,10 +410,7 @@ void TGameForm::ShowDragImageOver(std::initializer_list<QWidget*> widgets) {
 // ---- The game's requests ----
 
 bool TGameForm::Confirm(const std::string& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"),
-                    QString::fromStdString(question), QMessageBox::Yes | QMessageBox::No, this);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return GameHost().Confirm(this, QString::fromStdString(question));
 }
 
 void TGameForm::PlaySound(GameSound sound) {
@@ -409,7 +418,14 @@ void TGameForm::PlaySound(GameSound sound) {
 }
 
 void TGameForm::RecordResult(int game, int score) {
-    RecordInStore(game, score);
+    // A refused write must not end the program from inside an event handler:
+    // it is told and the game goes on (a new hand is still dealt, the window
+    // still closes).
+    try {
+        RecordInStore(game, score);
+    } catch (const std::exception& error) {
+        ReportStoreError(error);
+    }
 }
 
 TCardPileView* TGameForm::ViewOf(int pile) const {

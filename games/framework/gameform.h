@@ -14,6 +14,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <exception>
 #include <initializer_list>
 #include <vector>
 
@@ -99,8 +100,9 @@ protected:
     TCardPileView* ViewOf(int pile) const;
     int PlaceOf(const TCardPileView* view) const;
 
-    // The common 5 x 5 layout, deckFactor fan steps wide for the deck.
-    void LayOutGrid(int deckFactor);
+    // The common 5 x 5 layout, the deck as wide as the game's catalogue row
+    // says.
+    void LayOutGrid();
     // Puts the six toolbar buttons at these lefts in a toolbar this wide
     // (standard: 8, 54, 99, 145, 190, 236 in 269).
     void PlaceToolbar(const std::array<int, 6>& lefts, int width);
@@ -143,12 +145,14 @@ private:
     void FormClose();
     void ApplyWindowColor(bool wallpaper);
     void LoadPlacement();
+    void ReportStoreError(const std::exception& error);
 
     int game_;
     QWidget* launcher_;
     TGame* game_ptr_ = nullptr;
     bool shown_ = false;
     bool dealing_ = false; // a new hand is being dealt: the deck repaints at once
+    int storeErrors_ = 0;  // refused store writes told so far
 
     static int densityForTesting;
 };

@@ -1,11 +1,13 @@
 #include "gamehost.h"
 
+#include "application.h"
 #include "gamedata.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
+#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -109,6 +111,17 @@ void SetGameHost(TGameHost* host) {
 }
 
 void TGameHost::PlaySound(GameSound /*sound*/) {}
+
+bool TGameHost::Confirm(QWidget* parent, const QString& question) {
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
+                    QMessageBox::Yes | QMessageBox::No, parent);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
+void TGameHost::ReportError(QWidget* parent, const QString& message) {
+    QMessageBox::critical(parent, ApplicationTitle(), message);
+}
 
 bool TGameHost::ShowOptions(QWidget* /*parent*/) {
     return false;

@@ -12,6 +12,7 @@
 
 #include <memory>
 
+class QString;
 class QWidget;
 
 enum class ToolbarButton { NewHand, Undo, Stats, Options, Exit, Help };
@@ -21,6 +22,12 @@ public:
     virtual ~TGameHost() = default;
 
     virtual void PlaySound(GameSound sound);
+    // A question with the buttons Yes and No, modal over parent; true only
+    // for Yes.  Window tests answer it here instead of through a message box.
+    virtual bool Confirm(QWidget* parent, const QString& question);
+    // A store write was refused: its text ("Unable to write to ...") in a
+    // message box; play goes on.
+    virtual void ReportError(QWidget* parent, const QString& message);
     // The options window, modal; returns OptionsAppearanceChanged.
     virtual bool ShowOptions(QWidget* parent);
     // The statistics window, modal.

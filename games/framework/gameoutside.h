@@ -3,9 +3,12 @@
 // window implements it; tests replace it with a recorder.
 #pragma once
 
+#include "soundeffects.h"
+
 #include <string>
 
-enum class GameSound { Shuffle, CardUp, CardDown, CashIn, Undo };
+// A game asks for one of the five sound effects by its clip.
+using GameSound = TSoundClip;
 
 // The pile number the deck or stock reports itself by; places are 0 and up.
 inline constexpr int DeckPileNumber = -1;

@@ -5,15 +5,34 @@
 #include <QWidget>
 #include <memory>
 
+namespace {
+using TWindowMaker = std::unique_ptr<TGameForm> (*)(QWidget* launcher);
+
+template <typename TForm> std::unique_ptr<TGameForm> Make(QWidget* launcher) {
+    return std::make_unique<TForm>(launcher);
+}
+
+// Each game's window, by game index (the rest of what the program knows of a
+// game is in its catalogue row).
+struct TGameWindow {
+    int Game;
+    TWindowMaker MakeWindow;
+};
+constexpr TGameWindow GameWindows[] = {
+    {PokerSquaresGame, &Make<TPokerSquaresForm>},
+};
+} // namespace
+
 bool OpenGameWindow(int game, QWidget* launcher) {
-    std::unique_ptr<TGameForm> window;
-    switch (game) {
-    case 0: window = std::make_unique<TPokerSquaresForm>(launcher); break;
-    default: return false;
+    for (const TGameWindow& entry : GameWindows) {
+        if (entry.Game != game)
+            continue;
+        std::unique_ptr<TGameForm> window = entry.MakeWindow(launcher);
+        window->exec();
+        window.reset();
+        if (launcher != nullptr)
+            launcher->show();
+        return true;
     }
-    window->exec();
-    window.reset();
-    if (launcher != nullptr)
-        launcher->show();
-    return true;
+    return false;
 }

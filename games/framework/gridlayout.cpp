@@ -1,34 +1,16 @@
 #include "gridlayout.h"
 
-#include <stdexcept>
+#include "catalogue.h"
 
 TSize CardDimensions(int cardSizeSetting) {
     return cardSizeSetting == 0 ? TSize{45, 63} : TSize{72, 100};
 }
 
 TSize GetBaseWindowSize(int game, bool smallCards, bool at96Dpi) {
-    struct Row {
-        TSize Small96, Large96, SmallOther, LargeOther;
-    };
-    static constexpr Row rows[] = {
-        {{556, 391}, {692, 558}, {626, 460}, {762, 558}}, // Poker Squares
-        {{556, 391}, {692, 558}, {626, 391}, {762, 558}}, // Poker Shuffle
-        {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, // Poker Elimination
-        {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, // Poker Puzzle
-        {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, // Poker Columns
-        {{576, 392}, {699, 427}, {624, 458}, {770, 498}}, // Poker Holdem
-        {{486, 464}, {598, 468}, {625, 575}, {625, 575}}, // Poker Yacht
-    };
-    if (game < 0 || game >= static_cast<int>(std::size(rows)))
-        throw std::out_of_range("no game " + std::to_string(game));
-    const Row& row = rows[game];
+    const TBaseWindowSizes& sizes = GameInfo(game).BaseSizes;
     if (at96Dpi)
-        return smallCards ? row.Small96 : row.Large96;
-    return smallCards ? row.SmallOther : row.LargeOther;
-}
-
-int DeckWidthFactor(int game) {
-    return game <= 1 ? 24 : 52;
+        return smallCards ? sizes.Small96 : sizes.Large96;
+    return smallCards ? sizes.SmallOther : sizes.LargeOther;
 }
 
 TGridLayout LayOutGrid(const TGridLayoutInput& in) {

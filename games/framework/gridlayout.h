@@ -28,10 +28,6 @@ TSize CardDimensions(int cardSizeSetting);
 // whether the window's density is 96 pixels per inch.
 TSize GetBaseWindowSize(int game, bool smallCards, bool at96Dpi);
 
-// How many fan steps the deck view is made wide for: 24 for the games that
-// fan 25 cards, 52 for those that fan the whole deck.
-int DeckWidthFactor(int game);
-
 struct TGridLayoutInput {
     int ClientWidth = 0;
     int ClientHeight = 0;

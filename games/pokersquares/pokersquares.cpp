@@ -1,8 +1,5 @@
 #include "pokersquares.h"
 
-#include "context.h"
-#include "undopiles.h"
-
 namespace {
 // Only the first 25 cards of the deal take part.
 constexpr int CardsInPlay = GridPlaces;
@@ -10,7 +7,7 @@ constexpr int StockRecord = 52;
 } // namespace
 
 TPokerSquaresGame::TPokerSquaresGame(TGameOutside& outside)
-    : TGame(PokerSquaresGame, GridPlaces, outside) {
+    : TGame(PokerSquaresGame, GridPlaces, StockRecord, outside) {
     for (int cell = 0; cell < GridPlaces; ++cell)
         MutablePlaceFlags(cell) = {true, true, PileMark::Blank};
     MutableDeckFlags() = {true, false, PileMark::Empty};
@@ -25,8 +22,7 @@ bool TPokerSquaresGame::HandInProgress() const {
     return Deck().GetCardCount() > 0;
 }
 
-void TPokerSquaresGame::DealHand(int handNumber) {
-    ShuffleDeck(handNumber);
+void TPokerSquaresGame::LayOutNewHand() {
     // The cards dealt last leave the game: the first card offered is deal
     // position 24.
     while (Deck().GetCardCount() > CardsInPlay)
@@ -38,10 +34,8 @@ void TPokerSquaresGame::DealHand(int handNumber) {
     }
     MutableDeckFlags().Enabled = true;
     TurnUpNextCard();
-    MoveCount = 0;
     Lines.Reset();
     RefreshScoreSheet();
-    StartUndoHistory();
 }
 
 void TPokerSquaresGame::TurnUpNextCard() {
@@ -103,30 +97,14 @@ void TPokerSquaresGame::CompletePlacement(int cell) {
     SaveUndoState();
 }
 
-void TPokerSquaresGame::SaveUndoState() {
-    for (int cell = 0; cell < GridPlaces; ++cell)
-        SavePlace(GameContext.Places[cell], Place(cell), PlaceFlags(cell));
-    SaveStock(GameContext.Stock, StockRecord, Deck(), DeckFlags());
-    Lines.SaveTo(GameContext);
-    GameContext.MoveCount = MoveCount;
-    GameContext.TotalScore = TotalScore;
-    PushUndoState();
+void TPokerSquaresGame::SaveOwnState(TGameContext& context) const {
+    Lines.SaveTo(context);
 }
 
-void TPokerSquaresGame::RestoreUndoState() {
-    UndoGameContext();
-    for (int cell = 0; cell < GridPlaces; ++cell) {
-        RestorePlace(GameContext.Places[cell], Place(cell), MutablePlaceFlags(cell));
-        Outside().PileChanged(cell);
-    }
-    RestoreStock(GameContext.Stock, StockRecord, Deck(), MutableDeckFlags());
-    Outside().PileChanged(DeckPileNumber);
-    Lines.RestoreFrom(GameContext);
-    MoveCount = GameContext.MoveCount;
-    TotalScore = GameContext.TotalScore;
+void TPokerSquaresGame::RestoreOwnState(const TGameContext& context) {
+    Lines.RestoreFrom(context);
     EvaluateLines();
     RefreshScoreSheet();
-    FinishUndoRestore();
 }
 
 void TPokerSquaresGame::EmptyPiles(bool animate) {

@@ -21,11 +21,8 @@ public:
     // "The deck contains n cards" (or "card" for one).
     std::string DeckHint();
 
-    void DealHand(int handNumber) override;
     // Cards remain in the deck.
     bool HandInProgress() const override;
-    void SaveUndoState() override;
-    void RestoreUndoState() override;
     // Lines evaluated again and priced under ScoreSystem.
     void Rescore() override;
 
@@ -48,6 +45,9 @@ public:
     void DeckEndDrag(int cell);
 
 protected:
+    void LayOutNewHand() override;
+    void SaveOwnState(TGameContext& context) const override;
+    void RestoreOwnState(const TGameContext& context) override;
     bool RecordsHandWithoutMoves() const override { return true; }
     void EmptyPiles(bool animate) override;
 

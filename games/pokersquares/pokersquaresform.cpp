@@ -6,9 +6,8 @@
 #include <QLabel>
 
 namespace {
-// The fan of the deck: 24 steps of 8 pixels, so all 25 cards fit.
+// The fan of the deck: steps of 8 pixels, so all 25 cards fit.
 constexpr float DeckStep = 8.0f;
-constexpr int DeckFactor = 24;
 
 QStringList LineCaptions() {
     QStringList captions;
@@ -97,7 +96,7 @@ void TPokerSquaresForm::DeckEndDrag(TCardPileView* sender) {
 }
 
 void TPokerSquaresForm::LayOutTable() {
-    LayOutGrid(DeckFactor);
+    LayOutGrid();
 }
 
 void TPokerSquaresForm::ShowScores() {

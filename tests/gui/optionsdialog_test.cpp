@@ -126,20 +126,19 @@ TEST_F(OptionsDialog, ClickingTheWallpaperAlreadySelectedChecksWallpaper) {
 
 TEST_F(OptionsDialog, EveryPreviewPlaysWithSoundOffAndTheMaskComesBack) {
     WriteIniInteger("Options", "SoundEnable", 0);
-    std::vector<std::pair<SoundPort::TSound, int>> played;
-    SoundPort::SetRecorder(
-        [&](SoundPort::TSound sound, int mask) { played.emplace_back(sound, mask); });
+    std::vector<std::pair<TSoundClip, int>> played;
+    SoundPort::SetRecorder([&](TSoundClip sound, int mask) { played.emplace_back(sound, mask); });
     // The sound module lets each clip through its switches.
     std::vector<TSoundClip> passed;
     SetSoundRecorder([&](TSoundClip clip) { passed.push_back(clip); });
     TOptionsDialogForm form;
     form.show();
-    const std::vector<std::pair<QLabel*, std::pair<SoundPort::TSound, int>>> previews = {
-        {form.imgSoundUndo, {SoundPort::Undo, 32769}},
-        {form.imgSoundShuffle, {SoundPort::Shuffle, 32784}},
-        {form.imgCardUp, {SoundPort::CardUp, 33024}},
-        {form.imgSoundCardDown, {SoundPort::CardDown, 32832}},
-        {form.imgSoundCashIn, {SoundPort::CashIn, 32772}}};
+    const std::vector<std::pair<QLabel*, std::pair<TSoundClip, int>>> previews = {
+        {form.imgSoundUndo, {TSoundClip::Undo, 32769}},
+        {form.imgSoundShuffle, {TSoundClip::Shuffle, 32784}},
+        {form.imgCardUp, {TSoundClip::CardUp, 33024}},
+        {form.imgSoundCardDown, {TSoundClip::CardDown, 32832}},
+        {form.imgSoundCashIn, {TSoundClip::CashIn, 32772}}};
     for (const auto& [picture, expected] : previews) {
         played.clear();
         QTest::mouseClick(picture, Qt::LeftButton);

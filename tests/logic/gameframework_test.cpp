@@ -1,4 +1,5 @@
 #include "cardpile.h"
+#include "catalogue.h"
 #include "context.h"
 #include "gridlayout.h"
 #include "gridlines.h"
@@ -249,7 +250,7 @@ TEST(GridLayout, DeckGoesToTheTopOnlyForSmallCardsInALowWindowAtAnotherDensity) 
     in.Card = {72, 100};
     EXPECT_EQ(LayOutGrid(in).Deck.Top, LayOutGrid(in).Cells[0].Top);
     // The deck fans 52 cards in the cash-in games.
-    in.DeckFactor = DeckWidthFactor(2);
+    in.DeckFactor = GameInfo(2).DeckFactor;
     in.DeckXOffset = 4.0f;
     EXPECT_EQ(LayOutGrid(in).Deck.Width, 280);
 }

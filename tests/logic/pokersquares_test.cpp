@@ -306,12 +306,9 @@ std::string Position(const TPokerSquaresGame& g) {
     return text;
 }
 
-// The position reached by dealing the hand afresh and placing the cards in
-// the cells given.  Only one game plays at a time (the undo history is a single
-// record), so the history of the game under test is put aside meanwhile.
+// The position reached by dealing the hand afresh, in a game of its own, and
+// placing the cards in the cells given.
 std::string Replay(int hand, const std::vector<int>& cells) {
-    const auto history = std::make_unique<TUndoHistory>(UndoHistory);
-    const TGameContext context = GameContext;
     RecordingOutside quiet;
     std::string position;
     {
@@ -321,8 +318,6 @@ std::string Replay(int hand, const std::vector<int>& cells) {
             replay.TableauClick(cell);
         position = Position(replay);
     }
-    UndoHistory = *history;
-    GameContext = context;
     return position;
 }
 

@@ -4,6 +4,7 @@
 // saved as a PNG.
 #include "aboutbox.h"
 #include "application.h"
+#include "catalogue.h"
 #include "cardimages.h"
 #include "gamedata.h"
 #include "helpviewer.h"
@@ -113,7 +114,7 @@ int main(int argc, char* argv[]) {
         Save(&about, QStringLiteral("about"));
         about.hide();
 
-        ShowHelpTopic(HelpTopic::PokerSquares);
+        ShowHelpTopic(GameInfo(0).HelpTopic);
         if (THelpViewerForm* viewer = THelpViewerForm::Instance())
             Save(viewer, QStringLiteral("help"));
         ShowHelpTopic(HelpTopic::ScoringSystems);

@@ -4,6 +4,7 @@
 #include "gamedata.h"
 #include "gamehost.h"
 #include "gamewindows.h"
+#include "gamewindowtesting.h"
 #include "pokersquaresform.h"
 #include "scoresheet.h"
 #include "selecthand.h"
@@ -30,76 +31,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Answers the next question box with the given button and notes its text.
-void AnswerNextQuestion(QMessageBox::StandardButton answer, QString* seen) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, answer, seen] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        if (box == nullptr)
-            return;
-        if (seen != nullptr)
-            *seen = box->text();
-        QTest::mouseClick(box->button(answer), Qt::LeftButton);
-        poll->deleteLater();
-    });
-    poll->start();
-}
-
-class PokerSquaresWindow : public ::testing::Test {
+class PokerSquaresWindow : public TGameWindowTest<TPokerSquaresForm> {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("tressalo-squares-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        InitGameData(folder / "Tressalo.INI");
-        WriteIniInteger("Options", "CardSize", 1);
-        WriteIniInteger("Options", "BackgroundType", 0);
-        WriteIniInteger("Options", "ScoreSystem", 2);
+        TGameWindowTest::SetUp();
         PlaceWindow(0, 0, 700, 560);
-        TGameForm::SetDensityForTesting(96);
-    }
-    void TearDown() override {
-        form.reset();
-        TGameForm::SetDensityForTesting(0);
-        CloseGameData();
-        fs::remove_all(folder);
     }
     static void PlaceWindow(int left, int top, int width, int height) {
-        WriteIniInteger("Poker Squares", "State", 0);
-        WriteIniInteger("Poker Squares", "Left", left);
-        WriteIniInteger("Poker Squares", "Top", top);
-        WriteIniInteger("Poker Squares", "Width", width);
-        WriteIniInteger("Poker Squares", "Height", height);
+        TGameWindowTest::PlaceWindow("Poker Squares", left, top, width, height);
     }
     // Opens the window and deals hand 1 (the deal on opening is random).
-    void Open() {
-        form = std::make_unique<TPokerSquaresForm>();
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->StartNewHand(1);
-    }
+    void Open() { TGameWindowTest::Open(1); }
 
     TCardPileView* Cell(int cell) const {
         return form->CardPileView[static_cast<std::size_t>(cell)];
     }
     TCardPileView* Deck() const { return form->DeckPileView; }
-    QWindow* Window() const { return form->windowHandle(); }
-    QPoint At(QWidget* widget, QPoint local) const { return widget->mapTo(form.get(), local); }
-    void Click(QWidget* widget, QPoint local = {20, 20}) {
-        QTest::mouseClick(Window(), Qt::LeftButton, {}, At(widget, local));
-    }
     void PressDeckTop() {
         const QPoint top = Deck()->CardPosition(Deck()->Pile.GetCardCount() - 1) + QPoint(30, 40);
         QTest::mousePress(Window(), Qt::LeftButton, {}, At(Deck(), top));
-    }
-    void MoveTo(QWidget* widget, QPoint local = {20, 20}) {
-        QTest::mouseMove(Window(), At(widget, local));
-    }
-    void ReleaseAt(QWidget* widget, QPoint local = {20, 20}) {
-        QTest::mouseRelease(Window(), Qt::LeftButton, {}, At(widget, local));
     }
     std::string TopName() const { return Deck()->Pile.CardAt(TCardPile::TopIndex)->Name; }
     int GamesRecorded() const { return ReadIniInteger("Poker Squares", "Games", 0); }
@@ -107,9 +57,6 @@ protected:
     QPoint Background() const {
         return {Cell(4)->geometry().right() + 3, Deck()->geometry().bottom() + 20};
     }
-
-    fs::path folder;
-    std::unique_ptr<TPokerSquaresForm> form;
 };
 
 TEST_F(PokerSquaresWindow, OpensWithAFreshRandomDealAndTheCommonControls) {
@@ -250,22 +197,22 @@ TEST_F(PokerSquaresWindow, LeavingAnUnfinishedHandAsksFirst) {
     Open();
     Click(Cell(0));
     const int before = GamesRecorded();
-    QString question;
 
-    AnswerNextQuestion(QMessageBox::No, &question);
+    host.answers = {false};
     Click(form->btnNewHand, {12, 12});
-    EXPECT_EQ(question, "Are you sure you want to abandon this hand and deal a new one?");
+    EXPECT_EQ(host.questions.last(),
+              "Are you sure you want to abandon this hand and deal a new one?");
     EXPECT_EQ(form->Game().MoveCount, 1);
     EXPECT_EQ(form->Game().HandNumber(), 1);
     EXPECT_EQ(GamesRecorded(), before);
 
-    AnswerNextQuestion(QMessageBox::No, &question);
+    host.answers = {false};
     EXPECT_FALSE(form->close());
-    EXPECT_EQ(question, "Are you sure you want to abandon this hand and exit this game?");
+    EXPECT_EQ(host.questions.last(),
+              "Are you sure you want to abandon this hand and exit this game?");
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(Cell(0)->Pile.GetCardCount(), 1);
 
-    AnswerNextQuestion(QMessageBox::Yes, nullptr);
     Click(form->btnNewHand, {12, 12});
     EXPECT_EQ(GamesRecorded(), before + 1);
     EXPECT_EQ(ReadIniInteger("Poker Squares", "Score", -1), 16); // 8S alone in row 1 and column 1
@@ -274,12 +221,33 @@ TEST_F(PokerSquaresWindow, LeavingAnUnfinishedHandAsksFirst) {
     EXPECT_FALSE(form->btnUndo->isEnabled());
 
     Click(Cell(12));
-    AnswerNextQuestion(QMessageBox::Yes, nullptr);
     EXPECT_TRUE(form->close());
     EXPECT_EQ(GamesRecorded(), before + 2);
     EXPECT_EQ(ReadIniInteger("Poker Squares", "State", -1), 0);
     EXPECT_EQ(ReadIniInteger("Poker Squares", "Width", -1), 700);
     EXPECT_EQ(Deck()->Pile.GetCardCount(), 0); // the piles are emptied
+}
+
+// A store that refuses writes (read-only file, full disk, another copy of
+// the program) never ends the program: the refusal is told once per command
+// and play goes on.
+TEST_F(PokerSquaresWindow, RefusedStoreWritesAreToldOnceAndPlayGoesOn) {
+    Open();
+    Click(Cell(0));
+    MakeStoreReadOnly();
+    const QString unable =
+        QStringLiteral("Unable to write to ") + QString::fromStdString(StoreFile().string());
+
+    Click(form->btnNewHand, {12, 12});
+    EXPECT_EQ(host.errors, QStringList{unable});
+    EXPECT_EQ(form->Game().MoveCount, 0); // the new hand is dealt all the same
+    EXPECT_EQ(Deck()->Pile.GetCardCount(), 25);
+
+    Click(Cell(3));
+    EXPECT_TRUE(form->close()); // the record and the placement are both refused
+    EXPECT_EQ(host.errors, (QStringList{unable, unable}));
+    EXPECT_FALSE(form->isVisible());
+    EXPECT_EQ(GamesRecorded(), 1); // only the hand replaced by Open's deal
 }
 
 TEST_F(PokerSquaresWindow, AFullGridIsRecordedWithoutAQuestionAndTheEmptyDeckDealsAgain) {
@@ -328,21 +296,11 @@ TEST_F(PokerSquaresWindow, SelectHandCancelCloseBoxNumberAndText) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        auto* poll = new QTimer;
-        poll->setInterval(5);
         QString shownNumber;
-        QObject::connect(poll, &QTimer::timeout, [&, poll] {
-            auto* dialog = qobject_cast<TSelectHandForm*>(QApplication::activeModalWidget());
-            if (dialog == nullptr)
-                return;
-            poll->deleteLater();
+        WhenModal<TSelectHandForm>([&](TSelectHandForm* dialog) {
             shownNumber = dialog->EditHandNumber->selectedText();
             c.act(*dialog);
         });
-        poll->start();
-        // A moved hand asks before it is replaced.
-        if (c.moveCount == 0 && form->Game().MoveCount > 0)
-            AnswerNextQuestion(QMessageBox::Yes, nullptr);
         const int current = form->Game().HandNumber();
         form->mnuSelectHand->trigger();
         EXPECT_EQ(shownNumber, QString::number(current));
@@ -362,7 +320,6 @@ TEST_F(PokerSquaresWindow, RedealDealsTheSameCards) {
     const QString caption = form->windowTitle();
     Click(Cell(3));
     Click(Cell(4));
-    AnswerNextQuestion(QMessageBox::Yes, nullptr);
     form->mnuRedealHand->trigger();
     std::vector<std::string> again;
     for (const TCard* card : Deck()->Pile.Cards)
@@ -407,35 +364,26 @@ TEST_F(PokerSquaresWindow, SizeLimitAndGridForBothCardSizesAt96Dpi) {
     }
 }
 
-// A host whose options window changes the store the way the player would.
-struct OptionsHost : TGameHost {
-    std::function<void()> change;
-    bool appearance = false;
-    bool ShowOptions(QWidget*) override {
-        change();
-        return appearance;
-    }
-};
-
 TEST_F(PokerSquaresWindow, TheOptionsRepriceTheGridAndChangeItsLook) {
     Open();
     Click(Cell(0)); // 8S
     Click(Cell(1)); // JS
     Click(Cell(2)); // 8D: a pair in row 1
     EXPECT_EQ(form->Panel4->lblScore[1]->text(), QString::number(2 * 27));
-    OptionsHost host;
-    SetGameHost(&host);
-    host.change = [] { WriteIniInteger("Options", "ScoreSystem", 1); };
+    host.changeOptions = [] {
+        WriteIniInteger("Options", "ScoreSystem", 1);
+        return false;
+    };
     form->btnOptionsClick();
     EXPECT_EQ(form->Panel4->lblHand[1]->text(), "One Pair");
     EXPECT_EQ(form->Panel4->lblScore[1]->text(), "2");
     EXPECT_EQ(form->Panel4->lblTotalScore->text(), "2");
     EXPECT_EQ(form->lblScoreMode->text(), "American Scoring");
 
-    host.appearance = true;
-    host.change = [] {
+    host.changeOptions = [] {
         WriteIniInteger("Options", "BackgroundType", 1);
         WriteIniInteger("Options", "CardSize", 0);
+        return true;
     };
     form->btnOptionsClick();
     EXPECT_EQ(Cell(5)->BackgroundMode(), FS_BITMAP);
@@ -443,23 +391,13 @@ TEST_F(PokerSquaresWindow, TheOptionsRepriceTheGridAndChangeItsLook) {
     EXPECT_NE(Cell(5)->BackgroundBitmap, nullptr);
     EXPECT_EQ(Cell(5)->size(), QSize(45, 63)); // the grid is laid out again at once
     EXPECT_EQ(Deck()->width(), 8 * 24 + 45);
-    SetGameHost(nullptr);
 }
-
-// Notes the help topics asked for.
-struct HelpHost : TGameHost {
-    std::vector<int> topics;
-    void ShowHelp(QWidget*, int topic) override { topics.push_back(topic); }
-};
 
 TEST_F(PokerSquaresWindow, HelpButtonAndF1OpenTheGamesTopic) {
     Open();
-    HelpHost host;
-    SetGameHost(&host);
     QTest::mouseClick(form->btnHelp, Qt::LeftButton);
     QTest::keyClick(form.get(), Qt::Key_F1);
-    EXPECT_EQ(host.topics, std::vector<int>({185, 185}));
-    SetGameHost(nullptr);
+    EXPECT_EQ(host.helpTopics, std::vector<int>({185, 185}));
 }
 
 TEST_F(PokerSquaresWindow, TheLauncherHidesWhileTheGameRunsAndComesBack) {
@@ -468,17 +406,10 @@ TEST_F(PokerSquaresWindow, TheLauncherHidesWhileTheGameRunsAndComesBack) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
     bool hiddenMeanwhile = false;
     bool closed = false;
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [&, poll] {
-        auto* game = qobject_cast<TPokerSquaresForm*>(QApplication::activeModalWidget());
-        if (game == nullptr || !game->isVisible())
-            return;
-        poll->deleteLater();
+    WhenModal<TPokerSquaresForm>([&](TPokerSquaresForm* game) {
         hiddenMeanwhile = !launcher.isVisible();
         closed = game->close(); // a fresh deal: no question
     });
-    poll->start();
     EXPECT_TRUE(OpenGameWindow(0, &launcher));
     EXPECT_TRUE(closed);
     EXPECT_TRUE(hiddenMeanwhile);

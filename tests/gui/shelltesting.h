@@ -1,5 +1,6 @@
-// Helpers for the shell's window tests: a store of their own in a temporary
-// folder, and answers to message boxes.
+// Helpers every window test shares: a store of its own in a temporary
+// folder, waiting for a modal window with a deadline, and answers to message
+// boxes.
 #pragma once
 
 #include "application.h"
@@ -7,12 +8,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <functional>
 #include <gtest/gtest.h>
+#include <memory>
 
 // A fresh store file per test, on a 1024 x 768 display at 16 bits.
 class TShellTest : public ::testing::Test {
@@ -35,15 +38,26 @@ private:
 };
 
 // Runs `then` once a modal window of type T is active (polling, so it also
-// works from inside another modal loop).
-template <typename T> void WhenModal(std::function<void(T*)> then, int triesLeft = 200) {
-    QTimer::singleShot(10, [then, triesLeft] {
+// works from inside another modal loop).  When none shows within the
+// deadline the test fails and the modal window in the way is closed, so the
+// test ends instead of hanging.
+template <typename T> void WhenModal(std::function<void(T*)> then, int deadlineMs = 5000) {
+    auto* poll = new QTimer;
+    auto clock = std::make_shared<QElapsedTimer>();
+    clock->start();
+    poll->setInterval(5);
+    QObject::connect(poll, &QTimer::timeout, [poll, clock, then, deadlineMs] {
         if (auto* modal = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            poll->deleteLater();
             then(modal);
-        } else if (triesLeft > 0) {
-            WhenModal<T>(then, triesLeft - 1);
+        } else if (clock->elapsed() > deadlineMs) {
+            poll->deleteLater();
+            ADD_FAILURE() << "no modal window of the expected kind showed in time";
+            if (QWidget* stray = QApplication::activeModalWidget())
+                stray->close();
         }
     });
+    poll->start();
 }
 
 // Answers the next message box with the button, noting its text.

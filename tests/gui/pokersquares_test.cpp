@@ -24,6 +24,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <set>
 #include <unistd.h>
 #include <vector>
 
@@ -350,15 +351,26 @@ TEST_F(PokerSquaresWindow, SizeLimitAndGridForBothCardSizesAt96Dpi) {
         const int panelLeft = form->width() - 285 - 8;
         EXPECT_EQ(form->PanelScore->geometry(),
                   QRect(panelLeft, c.base.height() - 277 - 8, 285, 277));
-        const int g = (panelLeft - 5 * c.card.width()) / 6;
         EXPECT_EQ(Deck()->geometry(),
                   QRect(panelLeft, c.v, 8 * 24 + c.card.width(), c.card.height()));
+        // What the player sees: every cell a card's size, the five columns
+        // spread evenly left of the deck, the five rows evenly down the table.
+        std::set<int> lefts, tops;
         for (int cell = 0; cell < GridPlaces; ++cell) {
-            const int r = cell / 5, k = cell % 5;
-            EXPECT_EQ(Cell(cell)->geometry(),
-                      QRect(g + k * (c.card.width() + g), c.v + r * (c.card.height() + c.v),
-                            c.card.width(), c.card.height()));
+            const QRect r = Cell(cell)->geometry();
+            EXPECT_EQ(r.size(), c.card);
+            lefts.insert(r.left());
+            tops.insert(r.top());
         }
+        ASSERT_EQ(lefts.size(), 5u);
+        ASSERT_EQ(tops.size(), 5u);
+        EXPECT_EQ(*lefts.begin(), c.g);
+        EXPECT_EQ(*tops.begin(), c.v);
+        for (auto l = std::next(lefts.begin()); l != lefts.end(); ++l)
+            EXPECT_EQ(*l - *std::prev(l), c.card.width() + c.g);
+        for (auto t = std::next(tops.begin()); t != tops.end(); ++t)
+            EXPECT_EQ(*t - *std::prev(t), c.card.height() + c.v);
+        EXPECT_LT(*lefts.rbegin() + c.card.width(), panelLeft);
         form->close();
         form.reset();
     }

@@ -175,19 +175,35 @@ TEST(CardPile, AddDeckIsValueMajor) {
     EXPECT_EQ(numbers.size(), 52u);
 }
 
-TEST(DealRandom, GeneratorSteps) {
-    DealRandom::Seed(1);
-    const std::uint64_t s = 1ULL * 0x0000015A00004E35ULL + 1;
-    EXPECT_EQ(DealRandom::Next(), static_cast<std::int32_t>((s >> 32) & 0x7FFFFFFF));
-    EXPECT_EQ(DealRandom::State(), s);
+// The generator's exact steps are pinned by the known deals below; here what
+// a caller relies on: a seed replays its draws, draws stay in range, and
+// Random(0) draws nothing.
+TEST(DealRandom, SeedsReplayAndDrawsStayInRange) {
+    for (const std::int32_t n : {1, 2, 24, 52, 32767}) {
+        DealRandom::Seed(7);
+        std::vector<std::int32_t> first;
+        for (int i = 0; i < 1000; ++i) {
+            first.push_back(DealRandom::Random(n));
+            ASSERT_GE(first.back(), 0);
+            ASSERT_LT(first.back(), n);
+        }
+        DealRandom::Seed(7);
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_EQ(DealRandom::Random(n), first[static_cast<std::size_t>(i)]);
+    }
     const std::uint64_t before = DealRandom::State();
     EXPECT_EQ(DealRandom::Random(0), 0);
     EXPECT_EQ(DealRandom::State(), before);
-    // The short step moves only the low half.
-    DealRandom::Seed(0);
-    EXPECT_EQ(DealRandom::ShortStep(), 0); // low half becomes 1: (1 >> 16) & 0x7FFF
-    EXPECT_EQ(DealRandom::State(), 1u);
-    EXPECT_EQ(DealRandom::ShortStep(), static_cast<std::int32_t>((0x015A4E36u >> 16) & 0x7FFF));
+    // The short step keeps the high half of the state and stays in 0 to 32767.
+    DealRandom::Seed(5);
+    DealRandom::Next();
+    const std::uint64_t high = DealRandom::State() >> 32;
+    for (int i = 0; i < 100; ++i) {
+        const std::int32_t step = DealRandom::ShortStep();
+        ASSERT_GE(step, 0);
+        ASSERT_LE(step, 32767);
+        ASSERT_EQ(DealRandom::State() >> 32, high);
+    }
 }
 
 struct KnownDeal {

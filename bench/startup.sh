@@ -43,7 +43,7 @@ measure() { # KEY PROGRAM
   rss[$1]=$(printf '%s\n' "${r[@]}" | median)
   late[$1]=$(printf '%s\n' "${l[@]}" | median)
   ins[$1]=$(TRESSALO_STARTUP_PROBE=exit valgrind --tool=callgrind --callgrind-out-file=/dev/null \
-            "$2" 2>&1 >/dev/null | awk '/Collected/ {print $4}')
+            "$2" 2>&1 >/dev/null | awk '/Collected/ && $4 > n {n = $4} END {print n}')
   rm -f "$work/Tressalo.INI"
 }
 measure floor "$work/emptywindow"
@@ -56,5 +56,5 @@ done
 printf '%-10s %13sx %15sx %15sx %21sx\n' "ratio" "$(ratio "${ms[tressalo]}" "${ms[floor]}")" \
   "$(ratio "${rss[tressalo]}" "${rss[floor]}")" "$(ratio "${late[tressalo]}" "${late[floor]}")" \
   "$(ratio "${ins[tressalo]}" "${ins[floor]}")"
-echo "(median of $runs runs; instructions: one callgrind run to the first paint)"
+echo "(median of $runs runs; instructions: one callgrind run to the first paint, the program's own process)"
 INNER

@@ -1,13 +1,20 @@
 #include "programresources.h"
 
+#include "rawpicture.h"
+
 #include <QFile>
 #include <QHash>
+#include <QResource>
 #include <QTextStream>
 
 namespace {
 
 QString PicturePath(const QString& name) {
-    return QStringLiteral(":/tressalo/pictures/%1.png").arg(name);
+    return QStringLiteral(":/tressalo/pictures/%1.raw").arg(name);
+}
+
+bool HasPicture(const QString& name) {
+    return QResource(PicturePath(name)).isValid();
 }
 
 const QHash<int, QString>& StringTable() {
@@ -49,17 +56,25 @@ const QHash<int, QString>& StringTable() {
 } // namespace
 
 QImage LoadProgramPicture(const QString& name) {
-    return QImage(PicturePath(name));
+    const QResource resource(PicturePath(name));
+    if (!resource.isValid())
+        return {};
+    // The pictures are stored uncompressed, so the image lies over the
+    // program's own bytes; a compressed one would be unpacked and copied.
+    if (resource.compressionAlgorithm() == QResource::NoCompression)
+        return DecodeRawPicture(resource.data(), resource.size());
+    const QByteArray bytes = resource.uncompressedData();
+    return DecodeRawPicture(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).copy();
 }
 
 QPixmap LoadProgramPixmap(const QString& name) {
-    const QString sharp = PicturePath(name + QStringLiteral("@2x"));
-    if (QFile::exists(sharp)) {
-        QPixmap pixmap(sharp);
+    const QString sharp = name + QStringLiteral("@2x");
+    if (HasPicture(sharp)) {
+        QPixmap pixmap = QPixmap::fromImage(LoadProgramPicture(sharp));
         pixmap.setDevicePixelRatio(2);
         return pixmap;
     }
-    return QPixmap(PicturePath(name));
+    return QPixmap::fromImage(LoadProgramPicture(name));
 }
 
 QIcon LoadProgramIcon(const QString& name) {
@@ -73,8 +88,11 @@ QIcon LoadProgramIcon(const QString& name) {
 
 QIcon ProgramIcon() {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(PicturePath(QStringLiteral("ICON%1").arg(size)), QSize(size, size));
+    // The sizes a window's frame, task bar and switcher use; the window system
+    // is handed every size an icon has, so the larger drawings (for the
+    // desktop's icon theme) stay out of it.
+    for (int size : {16, 24, 32, 48, 64})
+        icon.addPixmap(LoadProgramPixmap(QStringLiteral("ICON%1").arg(size)));
     return icon;
 }
 

@@ -24,7 +24,7 @@ QPixmap LoadProgramPixmap(const QString& name);
 // buttons that show a different picture when disabled.
 QIcon LoadProgramIcon(const QString& name);
 
-// The program's icon in all its sizes.
+// The program's window icon, in the sizes windows are shown with (16 to 64).
 QIcon ProgramIcon();
 
 // The string table: 100 ... 111 the wallpaper names, 300 ... 306 the game

@@ -18,18 +18,12 @@ namespace {
 
 QString ColorDepthText(int depthClass) {
     switch (depthClass) {
-    case 5:
-        return QStringLiteral("24-bit true color");
-    case 4:
-        return QStringLiteral("16-bit high color");
-    case 3:
-        return QStringLiteral("256 colors");
-    case 2:
-        return QStringLiteral("16 colors");
-    case 1:
-        return QStringLiteral("Monochrome");
-    default:
-        return QStringLiteral("Unknown");
+    case 5: return QStringLiteral("24-bit true color");
+    case 4: return QStringLiteral("16-bit high color");
+    case 3: return QStringLiteral("256 colors");
+    case 2: return QStringLiteral("16 colors");
+    case 1: return QStringLiteral("Monochrome");
+    default: return QStringLiteral("Unknown");
     }
 }
 

@@ -10,6 +10,7 @@
 #include "helpviewer.h"
 #include "optionsdialog.h"
 #include "programresources.h"
+#include "sharedforms.h"
 #include "soundport.h"
 #include "statsdialog.h"
 #include "wallpaper.h"
@@ -290,8 +291,9 @@ void TPokerMainForm::FormShow() {
         break;
     default: break;
     }
-    const TDisplayInfo& display = GetDisplayInfo();
-    CreateWallpaperBitmap(QSize(display.Width, display.Height));
+    // The screen-sized wallpaper picture is made when a game window first
+    // needs it; until then the launcher paints its own client from the tile
+    // alone.  One made earlier is brought up to date.
     RebuildWallpaper();
     if (ReadIniInteger("Options", "BackgroundType", OptionDefaults::BackgroundType) == 0)
         SetWindowColor(ReadIniInteger("Options", "BGColor", OptionDefaults::BGColor));
@@ -301,6 +303,7 @@ void TPokerMainForm::FormShow() {
 }
 
 void TPokerMainForm::RebuildWallpaper() {
+    wallpaperTile_.reset();
     ::RebuildWallpaper();
 }
 
@@ -315,8 +318,17 @@ void TPokerMainForm::FormPaint(QPainter& canvas) {
         Bevel1->setVisible(true);
         return;
     }
-    if (WallpaperBitmap)
+    if (WallpaperBitmap) {
         canvas.drawPixmap(0, 0, *WallpaperBitmap);
+    } else {
+        // The same pixels the picture would hold: the tile repeated from the
+        // top-left corner over white.
+        if (!wallpaperTile_)
+            wallpaperTile_ = QPixmap::fromImage(StoredWallpaperTile());
+        canvas.fillRect(Client->rect(), Qt::white);
+        if (!wallpaperTile_->isNull())
+            canvas.drawTiledPixmap(Client->rect(), *wallpaperTile_);
+    }
     Bevel1->setVisible(false);
 }
 
@@ -368,8 +380,8 @@ void TPokerMainForm::btnRulesClick() {
 }
 
 void TPokerMainForm::mnuOptionsClick() {
-    if (OptionsDialogForm)
-        OptionsDialogForm->exec();
+    if (TOptionsDialogForm* options = SharedOptionsDialog())
+        options->exec();
     RebuildWallpaper();
     SetWindowColor(ReadIniInteger("Options", "BGColor", OptionDefaults::BGColor));
     if (OptionsAppearanceChanged)
@@ -377,8 +389,8 @@ void TPokerMainForm::mnuOptionsClick() {
 }
 
 void TPokerMainForm::mnuStatisticsClick() {
-    if (StatsDialogForm)
-        StatsDialogForm->exec();
+    if (TStatsDialogForm* stats = SharedStatsDialog())
+        stats->exec();
     lstGamesClick();
 }
 

@@ -4,6 +4,9 @@
 // table background (wallpaper.h) and closing it ends the program.
 #pragma once
 
+#include <QPixmap>
+#include <optional>
+
 #include <QMainWindow>
 #include <filesystem>
 #include <functional>
@@ -104,6 +107,9 @@ private:
     int WindowState() const;
 
     bool closed_ = false;
+    // The wallpaper's tile while no screen-sized picture exists (empty: not
+    // read yet).
+    std::optional<QPixmap> wallpaperTile_;
 };
 
 // The program's launcher while it exists.

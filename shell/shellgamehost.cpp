@@ -7,6 +7,7 @@
 #include "optionsdialog.h"
 #include "programresources.h"
 #include "selecthand.h"
+#include "sharedforms.h"
 #include "soundport.h"
 #include "statsdialog.h"
 #include "wallpaper.h"
@@ -22,15 +23,16 @@ void TShellGameHost::PlaySound(GameSound sound) {
 }
 
 bool TShellGameHost::ShowOptions(QWidget*) {
-    if (!OptionsDialogForm)
+    TOptionsDialogForm* options = SharedOptionsDialog();
+    if (options == nullptr)
         return false;
-    OptionsDialogForm->exec();
+    options->exec();
     return OptionsAppearanceChanged;
 }
 
 void TShellGameHost::ShowStatistics(QWidget*) {
-    if (StatsDialogForm)
-        StatsDialogForm->exec();
+    if (TStatsDialogForm* stats = SharedStatsDialog())
+        stats->exec();
 }
 
 void TShellGameHost::ShowHelp(QWidget*, int topic) {

@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <cstdio>
+#include <cstdlib>
 #include <ctime>
 
 namespace {
@@ -37,11 +38,23 @@ protected:
                             static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec,
                             ResidentKilobytes());
                 std::fflush(stdout);
+                const QString mode = qEnvironmentVariable("TRESSALO_STARTUP_PROBE");
                 // "close" ends the way a player does, through the window.
-                if (qEnvironmentVariable("TRESSALO_STARTUP_PROBE") == QLatin1String("close"))
+                if (mode == QLatin1String("close")) {
                     window->window()->close();
-                else
+                } else if (mode == QLatin1String("exit")) {
+                    // Nothing after the first paint is counted (instruction counts).
+                    std::_Exit(0);
+                } else if (mode == QLatin1String("late")) {
+                    // The resident memory once the program has settled.
+                    QTimer::singleShot(3000, [] {
+                        std::printf("settled rss %ld\n", ResidentKilobytes());
+                        std::fflush(stdout);
+                        std::_Exit(0);
+                    });
+                } else {
                     QCoreApplication::exit(0);
+                }
             });
         }
         return QObject::eventFilter(watched, event);

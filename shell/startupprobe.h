@@ -1,7 +1,9 @@
 // For the start-up timing harness (bench/startup.sh): when the environment
 // variable TRESSALO_STARTUP_PROBE is set, the first paint of the watched
-// window prints "drawn <clock ns> rss <kB>" and ends the program (with the
-// value "close", by closing the window as a player would).
+// window prints "drawn <clock ns> rss <kB>" and ends the program: with the
+// value "close" by closing the window as a player would, with "exit" at once
+// (so an instruction count stops there), with "late" after printing
+// "settled rss <kB>" three seconds later; any other value quits normally.
 #pragma once
 
 class QWidget;

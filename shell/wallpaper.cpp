@@ -51,9 +51,7 @@ void TileImage(QPixmap& picture, const QImage& tile) {
             canvas.drawImage(x, y, tile);
 }
 
-void RebuildWallpaper() {
-    if (!WallpaperBitmap)
-        return;
+QImage StoredWallpaperTile() {
     const int kind = ReadIniInteger("Options", "BackgroundType", OptionDefaults::BackgroundType);
     QImage tile;
     if (kind == 1) {
@@ -64,5 +62,10 @@ void RebuildWallpaper() {
         if (!file.isEmpty() && QFileInfo(file).isFile())
             tile = QImage(file);
     }
-    TileImage(*WallpaperBitmap, tile);
+    return tile;
+}
+
+void RebuildWallpaper() {
+    if (WallpaperBitmap)
+        TileImage(*WallpaperBitmap, StoredWallpaperTile());
 }

@@ -21,6 +21,8 @@ void FreeWallpaperBitmap();
 // picture file "Bitmap" when it exists; 0, any other kind, a missing or
 // unreadable file leave the picture as it was.
 void RebuildWallpaper();
+// The tile RebuildWallpaper would draw with; null when it would draw nothing.
+QImage StoredWallpaperTile();
 
 inline constexpr int WallpaperCount = 12;
 

@@ -63,14 +63,10 @@ sf_count_t MemoryTell(void* user) {
 
 TSoundEncoding EncodingOf(int format) {
     switch (format & SF_FORMAT_SUBMASK) {
-    case SF_FORMAT_PCM_U8:
-        return TSoundEncoding::PcmU8;
-    case SF_FORMAT_PCM_16:
-        return TSoundEncoding::Pcm16;
-    case SF_FORMAT_IMA_ADPCM:
-        return TSoundEncoding::ImaAdpcm;
-    default:
-        return TSoundEncoding::Unknown;
+    case SF_FORMAT_PCM_U8: return TSoundEncoding::PcmU8;
+    case SF_FORMAT_PCM_16: return TSoundEncoding::Pcm16;
+    case SF_FORMAT_IMA_ADPCM: return TSoundEncoding::ImaAdpcm;
+    default: return TSoundEncoding::Unknown;
     }
 }
 
@@ -100,10 +96,10 @@ TDecodedSound Decode(const QByteArray& bytes) {
 
 } // namespace
 
-TDecodedSound DecodeSoundResource(TSoundClip clip) {
+TDecodedSound DecodeClip(TSoundClip clip) {
     static std::once_flag registered;
     std::call_once(registered, RegisterSoundResources);
-    QFile resource(QStringLiteral(":/sounds/") + QLatin1String(SoundResourceName(clip)));
+    QFile resource(QStringLiteral(":/sounds/") + QLatin1String(SoundEffect(clip).ResourceName));
     if (!resource.open(QIODevice::ReadOnly))
         return {};
     return Decode(resource.readAll());

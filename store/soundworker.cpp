@@ -47,7 +47,7 @@ const TSoundWorker::TPcmClip& TSoundWorker::Clip(TSoundClip clip) {
     if (entry.Loaded)
         return entry;
     entry.Loaded = true;
-    const TDecodedSound sound = DecodeSoundResource(clip);
+    const TDecodedSound sound = DecodeClip(clip);
     if (sound.Samples.empty())
         return entry;
     entry.Format.setSampleRate(sound.SampleRate);

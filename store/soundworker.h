@@ -13,6 +13,9 @@
 #include <memory>
 
 class QAudioSink;
+
+// Reads and decodes the clip's WAVE resource (empty when it cannot).
+TDecodedSound DecodeClip(TSoundClip clip);
 class QTimer;
 
 class TSoundWorker : public QObject {

@@ -2,21 +2,33 @@
 //   tressalo_artgen OUTPUT_FOLDER
 // The build runs it and compiles the pictures into the program.
 #include "pictures.h"
+#include "rawpicture.h"
 #include "wallpapers.h"
 
 #include <QDir>
+#include <QFile>
 #include <QGuiApplication>
 #include <QStringList>
 #include <cstdio>
 
 namespace {
 
-bool Save(const QImage& image, const QDir& folder, const QString& name) {
-    const QString path = folder.filePath(name + QStringLiteral(".png"));
-    if (image.save(path, "PNG"))
-        return true;
+bool Failed(const QString& path) {
     std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
     return false;
+}
+
+// Each picture twice: a PNG (for the desktop's icon theme and for looking at)
+// and the form the program carries, which it shows without decoding.
+bool Save(const QImage& image, const QDir& folder, const QString& name) {
+    const QString png = folder.filePath(name + QStringLiteral(".png"));
+    if (!image.save(png, "PNG"))
+        return Failed(png);
+    const QString raw = folder.filePath(name + QStringLiteral(".raw"));
+    QFile file(raw);
+    if (!file.open(QIODevice::WriteOnly) || !file.write(EncodeRawPicture(image)))
+        return Failed(raw);
+    return true;
 }
 
 } // namespace

@@ -96,7 +96,7 @@ int main(int argc, char* argv[]) {
             Save(&launcher, QStringLiteral("launcher-wallpaper-%1").arg(n));
         }
 
-        OptionsDialogForm->show();
+        SharedOptionsDialog()->show();
         OptionsDialogForm->pageBackground->setCurrentIndex(0);
         Save(OptionsDialogForm, QStringLiteral("options-general"));
         OptionsDialogForm->pageBackground->setCurrentIndex(1);
@@ -105,7 +105,7 @@ int main(int argc, char* argv[]) {
         Save(OptionsDialogForm, QStringLiteral("options-background-chalk"));
         OptionsDialogForm->reject();
 
-        StatsDialogForm->show();
+        SharedStatsDialog()->show();
         Save(StatsDialogForm, QStringLiteral("statistics"));
         StatsDialogForm->hide();
 

@@ -5,7 +5,6 @@
 
 #include <QAction>
 #include <QLabel>
-#include <QMenu>
 
 namespace {
 // The deck's fan step while it deals (the view stays hidden).

@@ -429,10 +429,27 @@ QImage PokerSquares() {
 }
 
 QImage PokerShuffle() {
+    // The table as the window shows it: all 25 cards face up, the score panel
+    // (toolbar and score sheet) in the bottom right corner and bare table
+    // above it, the deck being hidden.  One card is on its way to another
+    // place: its own place shows the ring.
     TMiniature m(QSize(187, 143));
-    for (int i = 0; i < 25; ++i)
-        m.Card(Deal[(i * 7) % 25], GridCell(i / 5, i % 5));
-    m.Sheet(QRectF(118, 8, 63, 130), 12);
+    constexpr int Lifted = 8; // row 1, column 3
+    for (int i = 0; i < 25; ++i) {
+        if (i == Lifted)
+            m.Card(156 - 100, GridCell(i / 5, i % 5)); // FSCARD156, the ring
+        else
+            m.Card(Deal[(i * 7) % 25], GridCell(i / 5, i % 5));
+    }
+    const QRectF panel(116.5, 54.5, 66, 84);
+    m.Button(panel);
+    for (int b = 0; b < 6; ++b)
+        m.Button(QRectF(panel.left() + 3 + b * 10, panel.top() + 3, 8, 8));
+    m.Sheet(QRectF(panel.left() + 3, panel.top() + 14, panel.width() - 6, panel.height() - 17),
+            11);
+    // The card in flight, over the row below, a little askew of the grid.
+    const QRectF from = GridCell(Lifted / 5, Lifted % 5);
+    m.Card(Deal[(Lifted * 7) % 25], from.translated(-27, 22));
     return m.Take();
 }
 

@@ -2,6 +2,7 @@
 // hands and redeals.  After each step: no card lost or duplicated, the total
 // is the sum of the score sheet, and an undo gives back exactly the position
 // before the move.  A game joins the soak with a driver and one table row.
+#include "pokershuffle.h"
 #include "pokersquares.h"
 #include "recordingoutside.h"
 
@@ -78,6 +79,50 @@ private:
     TPokerSquaresGame game_;
 };
 
+// Poker Shuffle has no end: a hand is a run of swaps until the player walks
+// away (the soak's chance of leaving, or the cap below).
+class PokerShuffleDriver : public SoakDriver {
+public:
+    explicit PokerShuffleDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    int MoveChoices() override {
+        // Every ordered pair of two different places (a drop back on the
+        // own place is no move).
+        return game_.MoveCount < MaxSwaps ? GridPlaces * (GridPlaces - 1) : 0;
+    }
+    void Play(int choice) override {
+        const int from = choice / (GridPlaces - 1);
+        int to = choice % (GridPlaces - 1);
+        if (to >= from)
+            ++to;
+        // The way the pile view drags: lift, deliver, end.
+        TCard* lifted = game_.Place(from).CardAt(TCardPile::TopIndex);
+        ASSERT_TRUE(game_.TableauMouseDown(from, true, lifted));
+        ASSERT_TRUE(game_.TableauAccepts(to));
+        game_.Place(from).RemoveCard(lifted);
+        game_.Place(to).AddCard(lifted);
+        game_.TableauEndDrag(from, to);
+    }
+    int CardsInPlay() override { return GridPlaces; }
+    std::string ScoreSheet() override {
+        std::string text;
+        for (const TLineScore& line : game_.Lines.Lines)
+            text += std::to_string(line.Category) + "/" + std::to_string(line.CardTotal) + "/" +
+                    std::to_string(line.Score) + " ";
+        return text;
+    }
+    int ScoreSheetSum() override {
+        int sum = 0;
+        for (const TLineScore& line : game_.Lines.Lines)
+            sum += line.Score;
+        return sum;
+    }
+
+private:
+    static constexpr int MaxSwaps = 60;
+    TPokerShuffleGame game_;
+};
+
 struct SoakedGame {
     const char* name;
     std::function<std::unique_ptr<SoakDriver>(TGameOutside&)> make;
@@ -86,6 +131,7 @@ struct SoakedGame {
 
 const SoakedGame soakedGames[] = {
     {"PokerSquares", [](TGameOutside& o) { return std::make_unique<PokerSquaresDriver>(o); }, 3000},
+    {"PokerShuffle", [](TGameOutside& o) { return std::make_unique<PokerShuffleDriver>(o); }, 2000},
 };
 
 void PrintTo(const SoakedGame& soaked, std::ostream* out) {

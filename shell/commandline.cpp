@@ -64,8 +64,8 @@ TCommandLine ParseCommandLine(const QStringList& args) {
     QCommandLineParser parser;
     // Qt's own options come with one dash; ours may too.
     parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")});
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption game(QStringLiteral("game"), QString(), QStringLiteral("NAME"));
     const QCommandLineOption deal(QStringLiteral("deal"), QString(), QStringLiteral("N"));
     parser.addOptions({help, version, game, deal});

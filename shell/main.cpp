@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTimer>
 #include <cstdio>

@@ -55,7 +55,12 @@ void TIniFile::Store(const std::string& text) {
         throw EStoreWriteError(path_);
     const std::filesystem::path folder =
         path_.has_parent_path() ? path_.parent_path() : std::filesystem::path(".");
-    std::string pattern = (folder / ("." + path_.filename().string() + ".XXXXXX")).string();
+    // The hidden name is appended piece by piece: "." + name + ".XXXXXX" sets off
+    // a false -Wrestrict alarm inside the standard library with GCC 12 at -O3.
+    std::string hidden = ".";
+    hidden += path_.filename().string();
+    hidden += ".XXXXXX";
+    std::string pattern = (folder / hidden).string();
     const int fd = ::mkstemp(pattern.data());
     if (fd < 0)
         throw EStoreWriteError(path_);

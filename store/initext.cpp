@@ -1,6 +1,7 @@
 #include "initext.h"
 
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -36,6 +37,15 @@ std::optional<std::string_view> HeaderName(std::string_view line) {
     if (close == std::string_view::npos)
         return std::nullopt;
     return Trim(line.substr(1, close - 1));
+}
+
+// A line made by appending its parts.  ("[" + std::string(name) + "]" sets off
+// a false -Wrestrict alarm inside the standard library with GCC 12 at -O3.)
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
 }
 
 bool IsComment(std::string_view line) {
@@ -114,8 +124,8 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
         // A new section goes at the end, set off from the one before by a blank line.
         if (!lines_.empty() && !Trim(lines_.back().text).empty())
             lines_.push_back({"", crlf_});
-        lines_.push_back({"[" + std::string(section) + "]", crlf_});
-        lines_.push_back({std::string(key) + "=" + std::string(value), crlf_});
+        lines_.push_back({Joined({"[", section, "]"}), crlf_});
+        lines_.push_back({Joined({key, "=", value}), crlf_});
         endsWithNewline_ = true;
         return;
     }
@@ -136,8 +146,7 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
         --insertAt;
     if (insertAt == static_cast<int>(lines_.size()))
         TerminateLastLine();
-    lines_.insert(lines_.begin() + insertAt,
-                  Line{std::string(key) + "=" + std::string(value), crlf_});
+    lines_.insert(lines_.begin() + insertAt, Line{Joined({key, "=", value}), crlf_});
 }
 
 void IniText::TerminateLastLine() {

@@ -11,6 +11,7 @@ packages=(
   libqt6multimedia6 libpulse0
   xvfb xauth x11-utils imagemagick sox pulseaudio pulseaudio-utils
   fonts-dejavu-core
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -23,8 +23,10 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
+#include <utility>
 
 int TGameForm::densityForTesting = 0;
+int TGameForm::firstHand = NewRandomHand;
 
 namespace {
 constexpr std::array<int, 6> StandardToolbarLefts = {8, 54, 99, 145, 190, 236};
@@ -163,7 +165,7 @@ void TGameForm::FormShow() {
     game_ptr_->ScoreSystem = ReadIniInteger("Options", "ScoreSystem", OptionDefaults::ScoreSystem);
     ShowScoringName();
     LoadGameStats(game_);
-    game_ptr_->DealHand(NewRandomHand);
+    game_ptr_->DealHand(std::exchange(firstHand, NewRandomHand));
     LayOutTable();
 }
 

@@ -80,6 +80,10 @@ public:
     // Tests may pretend another screen density (0: the real one).
     static void SetDensityForTesting(int dotsPerInch);
 
+    // The next game window shown deals this hand number first instead of a
+    // new random hand (the command line's --deal); it is used once.
+    static void SetFirstHand(int handNumber) { firstHand = handNumber; }
+
     // Esc does not close a game window; closing goes through the question.
     void reject() override;
 
@@ -155,4 +159,5 @@ private:
     int storeErrors_ = 0;  // refused store writes told so far
 
     static int densityForTesting;
+    static int firstHand;
 };

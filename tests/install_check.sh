@@ -14,7 +14,8 @@ cmake --install "$build" --prefix "$prefix" >/dev/null
 status=0
 for file in bin/tressalo bin/Tressalo.hlp share/man/man6/tressalo.6 \
   share/applications/tressalo.desktop share/metainfo/com.example.tressalo.metainfo.xml \
-  share/icons/hicolor/48x48/apps/tressalo.png share/icons/hicolor/256x256/apps/tressalo.png; do
+  share/icons/hicolor/48x48/apps/tressalo.png share/icons/hicolor/256x256/apps/tressalo.png \
+  lib/tressalo/libtressalo_audio.so; do
   [ -f "$prefix/$file" ] || { echo "not installed: $file"; status=1; }
 done
 

@@ -116,11 +116,15 @@ void TCardPileView::Paint(QPainter& canvas) const {
         // where the wallpaper ends the colour stays.
         canvas.drawPixmap(-pos(), *BackgroundBitmap);
     }
+    const int count = static_cast<int>(Pile.Cards.size());
     if (isBordered_) {
         DrawFrame(canvas, {0, 0}, {w - 2, h - 2}, Qt::black);
         DrawFrame(canvas, {1, 1}, {w - 1, h - 1}, QColor(128, 128, 128));
+        // An empty place is also shaded inside its frame, so it shows on a
+        // light table as well as on a dark one.
+        if (count == 0)
+            canvas.fillRect(QRect(2, 2, w - 4, h - 4), QColor(128, 128, 128, 72));
     }
-    const int count = static_cast<int>(Pile.Cards.size());
     if (count == 0) {
         if (state_ >= FS_RECYCLE && state_ <= FS_LATTICE) {
             TCardImages::LoadPileBitmaps();

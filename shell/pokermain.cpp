@@ -13,6 +13,7 @@
 #include "soundport.h"
 #include "statsdialog.h"
 #include "wallpaper.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -255,8 +256,8 @@ void TPokerMainForm::FormCreate(const std::filesystem::path& storeFile) {
         lstGames->setCurrentRow(0);
     }
     lstGamesClick();
-    const int dpi = qRound(screen() ? screen()->logicalDotsPerInch() : 96.0);
-    setMinimumSize(MinimumTrackingSize(dpi, style()->pixelMetric(QStyle::PM_DefaultFrameWidth)));
+    setMinimumSize(MinimumTrackingSize(LayoutDotsPerInch(this),
+                                       style()->pixelMetric(QStyle::PM_DefaultFrameWidth)));
 }
 
 void TPokerMainForm::setVisible(bool visible) {
@@ -267,31 +268,16 @@ void TPokerMainForm::setVisible(bool visible) {
 
 void TPokerMainForm::FormShow() {
     const TWindowPlacement placement = LoadWindowPlacement("Main", 540, 407);
-    switch (placement.State) {
-    case 0:
-        setWindowState(Qt::WindowNoState);
-        resize(placement.Width, placement.Height);
-        move(placement.Left, placement.Top);
-        // A placement stored on a screen that is no longer there would leave
-        // the window out of reach: centre it on the screen instead.
-        if (!OnSomeScreen(frameGeometry()) && screen()) {
-            const QRect area = screen()->availableGeometry();
-            move(area.left() + (area.width() - width()) / 2,
-                 area.top() + (area.height() - height()) / 2);
-        }
-        break;
-    case 1:
-        resize(placement.Width, placement.Height);
-        setWindowState(Qt::WindowMinimized);
-        break;
-    case 2:
-        resize(placement.Width, placement.Height);
-        setWindowState(Qt::WindowMaximized);
-        break;
-    default: break;
+    ApplyWindowPlacement(this, placement);
+    // A placement stored on a screen that is no longer there would leave the
+    // window out of reach: centre it on the screen instead.
+    if (placement.State == 0 && !OnSomeScreen(frameGeometry()) && screen()) {
+        const QRect area = screen()->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2,
+             area.top() + (area.height() - height()) / 2);
     }
     const TDisplayInfo& display = GetDisplayInfo();
-    CreateWallpaperBitmap(QSize(display.Width, display.Height));
+    CreateWallpaperBitmap(QSize(display.Width, display.Height), ScreenScale(this));
     RebuildWallpaper();
     if (ReadIniInteger("Options", "BackgroundType", OptionDefaults::BackgroundType) == 0)
         SetWindowColor(ReadIniInteger("Options", "BGColor", OptionDefaults::BGColor));
@@ -391,20 +377,12 @@ void TPokerMainForm::Contents1Click() {
 }
 
 void TPokerMainForm::mnuVisitBrenvikOnTheWebClick() {
-    OpenUrl(QUrl(QString::fromLatin1(MakersWebAddress)));
+    OpenWebSite(this);
 }
 
 void TPokerMainForm::About1Click() {
     TAboutBoxForm about(this);
     about.exec();
-}
-
-int TPokerMainForm::WindowState() const {
-    if (isMinimized())
-        return 1;
-    if (isMaximized())
-        return 2;
-    return 0;
 }
 
 void TPokerMainForm::closeEvent(QCloseEvent* event) {
@@ -418,13 +396,8 @@ void TPokerMainForm::FormClose() {
         return;
     closed_ = true;
     FreeWallpaperBitmap();
-    const int state = WindowState();
-    // Minimised or maximised, the bounds kept are those of the normal window.
-    const QRect bounds = state == 0 ? QRect(pos(), size()) : normalGeometry();
-    RunReportingErrors([&] {
-        SaveWindowPlacement("Main",
-                            {bounds.left(), bounds.top(), bounds.width(), bounds.height(), state});
-    });
+    const TWindowPlacement placement = WindowPlacementOf(this);
+    RunReportingErrors([&] { SaveWindowPlacement("Main", placement); });
     CloseGameData();
     TCardImages::FreeCardBitmaps();
     THelpViewerForm::Release();

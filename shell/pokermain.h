@@ -101,7 +101,6 @@ private:
     void BuildMenu();
     void BuildClient();
     void SetWindowColor(int colorValue);
-    int WindowState() const;
 
     bool closed_ = false;
 };

@@ -10,6 +10,7 @@
 #include "soundport.h"
 #include "statsdialog.h"
 #include "wallpaper.h"
+#include "windowplacement.h"
 
 namespace {
 
@@ -42,7 +43,7 @@ const QPixmap* TShellGameHost::Wallpaper() {
     // without the launcher gets one of the screen's size.
     if (!WallpaperBitmap) {
         const TDisplayInfo& display = GetDisplayInfo();
-        CreateWallpaperBitmap(QSize(display.Width, display.Height));
+        CreateWallpaperBitmap(QSize(display.Width, display.Height), ScreenScale(nullptr));
         ::RebuildWallpaper();
     }
     return WallpaperBitmap;

@@ -119,4 +119,34 @@ TEST_F(ScaledScreen, CardsAreDrawnPixelForPixelAndViewsHaveNoSeam) {
     TCardImages::FreeCardBitmaps();
 }
 
+// Two views side by side leave no seam between them wherever they stand:
+// on a scaled screen a view's edges fall between pixels, and the pixels of
+// its last column must still be painted.
+TEST_F(ScaledScreen, ViewsSideBySideLeaveNoSeamAtAnyPlaceOrWidth) {
+    const QRgb green = qRgb(0, 128, 0);
+    for (int left = 0; left < 4; ++left)
+        for (int width = 45; width < 49; ++width) {
+            SCOPED_TRACE(std::to_string(left) + " + " + std::to_string(width));
+            QWidget table;
+            table.resize(140, 80);
+            TCardPileView first(&table), second(&table);
+            first.setGeometry(left, 5, width, 60);
+            second.setGeometry(left + width, 5, width, 60);
+            first.SetColor(QColor(green));
+            second.SetColor(QColor(green));
+            const QImage shown = table.grab().toImage().convertToFormat(QImage::Format_RGB32);
+            const int y = 35 * 5 / 4;
+            int from = 0, to = shown.width() - 1;
+            while (from < to && shown.pixel(from, y) != green)
+                ++from;
+            while (to > from && shown.pixel(to, y) != green)
+                --to;
+            int gaps = 0;
+            for (int x = from; x <= to; ++x)
+                gaps += shown.pixel(x, y) != green;
+            EXPECT_EQ(gaps, 0);
+            EXPECT_GE(to - from + 1, 2 * width * 5 / 4 - 1);
+        }
+}
+
 } // namespace

@@ -1,5 +1,7 @@
 #include "cardimages.h"
 
+#include "cardart.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
@@ -13,7 +15,7 @@ std::unique_ptr<TImageList> TCardImages::CardImages;
 std::unique_ptr<TImageList> TCardImages::BackImages;
 std::unique_ptr<TImageList> TCardImages::PileImages;
 bool TCardImages::BitmapsLoaded = false;
-int TCardImages::PixelRatioSetting = 0;
+double TCardImages::PixelRatioSetting = 0;
 
 // The generated card set lives in a static library; registering it here also
 // makes sure the linker keeps it.
@@ -39,7 +41,7 @@ constexpr int LastResource = 158;
 TImageList::TImageList(int width, int height) : size_(width, height) {}
 
 void TImageList::AddMasked(const QImage& image) {
-    const int ratio = image.devicePixelRatio() > 1.0 ? 2 : 1;
+    const qreal ratio = image.devicePixelRatio();
     QImage masked = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const QSize pixels = size_ * ratio;
     if (masked.size() != pixels) // nearest pixels, so the key colour stays exact
@@ -80,10 +82,10 @@ QSize TCardImages::CardPixelSize() {
     return CardPixelSize(CurrentCardSize);
 }
 
-int TCardImages::ArtPixelRatio() {
-    if (PixelRatioSetting == 1 || PixelRatioSetting == 2)
+double TCardImages::ArtPixelRatio() {
+    if (PixelRatioSetting > 0)
         return PixelRatioSetting;
-    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
 namespace {
@@ -101,7 +103,7 @@ const char* NameFormat(_CardSize size) {
 
 std::unique_ptr<TImageList> LoadList(_CardSize size, int first, int count) {
     const QSize pixels = TCardImages::CardPixelSize(size);
-    const int ratio = TCardImages::ArtPixelRatio();
+    const double ratio = TCardImages::ArtPixelRatio();
     auto list = std::make_unique<TImageList>(pixels.width(), pixels.height());
     for (int i = 0; i < count; ++i)
         list->AddMasked(
@@ -178,7 +180,7 @@ void TCardImages::GetCardBitmap(const TCard& card, QPixmap& bitmap) {
         bitmap = QPixmap();
 }
 
-QImage TCardImages::LoadResourceImage(const QString& name, int devicePixelRatio) {
+QImage TCardImages::LoadResourceImage(const QString& name, double devicePixelRatio) {
     static const QRegularExpression pattern(QStringLiteral("^(S?)FSCARD(\\d{3})$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(name);
@@ -187,9 +189,11 @@ QImage TCardImages::LoadResourceImage(const QString& name, int devicePixelRatio)
     const int number = match.captured(2).toInt();
     if (number < FirstFace || number > LastResource)
         return {};
-    RegisterCardArt();
     const bool small = !match.captured(1).isEmpty();
-    const int ratio = devicePixelRatio > 1 ? 2 : 1;
+    if (devicePixelRatio != 1.0 && devicePixelRatio != 2.0 && devicePixelRatio > 0.0)
+        return cardart::RenderArt(number, small, devicePixelRatio);
+    RegisterCardArt();
+    const int ratio = devicePixelRatio == 2.0 ? 2 : 1;
     QImage image(QStringLiteral(":/cards/%1%2%3.png")
                      .arg(small ? "SFSCARD" : "FSCARD")
                      .arg(number)

@@ -148,6 +148,7 @@ private:
     void FormActivate();
     void FormClose();
     void ApplyWindowColor(bool wallpaper);
+    void RepaintWholeWindow();
     void LoadPlacement();
     void ReportStoreError(const std::exception& error);
 

@@ -113,10 +113,7 @@ void SetGameHost(TGameHost* host) {
 void TGameHost::PlaySound(GameSound /*sound*/) {}
 
 bool TGameHost::Confirm(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return AskYesNo(parent, question);
 }
 
 void TGameHost::ReportError(QWidget* parent, const QString& message) {

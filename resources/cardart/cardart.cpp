@@ -12,14 +12,16 @@ CardSpec SpecFor(bool small) {
     return {QSizeF(72, 100), false, 5.0, 1.0};
 }
 
-QImage RenderArt(int resource, bool small, int scale) {
+QImage RenderArt(int resource, bool small, double scale) {
     const CardSpec spec = SpecFor(small);
-    QImage layer((spec.size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+    const QSize pixels = (spec.size * scale).toSize();
+    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(scale, scale);
+        // The whole card fills the rounded pixel size, edges included.
+        p.scale(pixels.width() / spec.size.width(), pixels.height() / spec.size.height());
         if (resource < JokerResource) {
             const int number = resource - FirstResource;
             DrawCardBlank(p, spec);

@@ -613,6 +613,11 @@ QImage MakeTitlePicture() {
     small.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
     QPainterPath subtitle;
     subtitle.addText(132, 86, small, QStringLiteral("SEVEN POKER SOLITAIRES"));
+    // A dark plate under the line keeps the light letters and suits readable
+    // on a light table colour or wallpaper too.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(16, 28, 22, 165));
+    p.drawRoundedRect(QRectF(124, 70, 365, 21), 10.5, 10.5);
     p.setPen(QPen(QColor(0, 0, 0, 150), 2.5));
     p.setBrush(Qt::NoBrush);
     p.drawPath(subtitle);

@@ -18,6 +18,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -46,6 +47,15 @@ protected:
     std::string CellCard(int cell) const {
         const TCard* card = Cell(cell)->Pile.CardAt(TCardPile::TopIndex);
         return card ? card->Name : "--";
+    }
+    // The darkest pixel of a widget as drawn, 0 black to 255 white.
+    static int DarkestGrey(QWidget* widget) {
+        const QImage image = widget->grab().toImage();
+        int darkest = 255;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                darkest = std::min(darkest, qGray(image.pixel(x, y)));
+        return darkest;
     }
     int GamesRecorded() const { return ReadIniInteger("Poker Columns", "Games", 0); }
     // Presses on the top row fill the grid from the bottom up.
@@ -165,6 +175,8 @@ TEST_F(PokerColumnsWindow, CompleteLinesAreCashedInFromTheirLabelOrTheSubmenu) {
     EXPECT_TRUE(LineLabel(0)->toolTip().isEmpty());
     EXPECT_TRUE(LineLabel(4)->isEnabled());
     EXPECT_EQ(LineLabel(4)->toolTip(), QString::fromStdString(Game().Choices[4].Hint));
+    // The label of a line that can be cashed in is drawn darker than the others.
+    EXPECT_LT(DarkestGrey(LineLabel(4)) + 30, DarkestGrey(LineLabel(0)));
 
     // Column 1 has four cards now: no entry.  Column 2 the same.
     EXPECT_FALSE(form->CashIn->mnuLines[5]->isVisible());

@@ -6,6 +6,7 @@
 // Run: build/bench/columns_bench [games]   (QT_QPA_PLATFORM=offscreen by default)
 #include "cashinpanel.h"
 #include "gamedata.h"
+#include "gamehost.h"
 #include "pokercolumnsform.h"
 
 #include <QApplication>
@@ -35,11 +36,15 @@ protected:
 };
 
 double Median(std::vector<double> v) {
+    if (v.empty())
+        return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() / 2];
 }
 
 double Percentile95(std::vector<double> v) {
+    if (v.empty())
+        return 0;
     std::sort(v.begin(), v.end());
     return v[v.size() * 95 / 100];
 }
@@ -66,12 +71,19 @@ double Timed(TPokerColumnsForm& form, QWidget* widget, QWidget* painted,
     return watch.painted ? static_cast<double>(end - start) / 1e6 : -1;
 }
 
+// Leaves each unfinished hand without a question box.
+struct TYesHost : TGameHost {
+    bool Confirm(QWidget*, const QString&) override { return true; }
+};
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    TYesHost host;
+    SetGameHost(&host);
     const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 40;
     QTemporaryDir folder;
     InitGameData((folder.path() + "/Tressalo.INI").toStdString());
@@ -111,5 +123,6 @@ int main(int argc, char* argv[]) {
     std::printf("placement to repainted: median %.3f ms, 95th percentile %.3f ms (%zu clicks)\n",
                 Median(placements), Percentile95(placements), placements.size());
     CloseGameData();
+    SetGameHost(nullptr);
     return 0;
 }

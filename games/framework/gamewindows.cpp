@@ -1,6 +1,7 @@
 #include "gamewindows.h"
 
 #include "pokershuffleform.h"
+#include "pokercolumnsform.h"
 #include "pokersquaresform.h"
 
 #include <QWidget>
@@ -22,6 +23,7 @@ struct TGameWindow {
 constexpr TGameWindow GameWindows[] = {
     {PokerSquaresGame, &Make<TPokerSquaresForm>},
     {PokerShuffleGame, &Make<TPokerShuffleForm>},
+    {PokerColumnsGame, &Make<TPokerColumnsForm>},
 };
 } // namespace
 

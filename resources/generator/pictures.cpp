@@ -484,20 +484,30 @@ QImage PokerPuzzle() {
 
 QImage PokerColumns() {
     TMiniature m(QSize(187, 143));
-    const int heights[5] = {2, 4, 1, 3, 5};
+    // Mid-game: every column's cards lie at its bottom, the places above are
+    // empty and framed.
+    const int heights[5] = {3, 5, 2, 4, 1};
     int k = 0;
     for (int col = 0; col < 5; ++col) {
         for (int row = 0; row < 5; ++row) {
             if (row >= 5 - heights[col])
-                m.Card(Deal[(k++ * 5 + 2) % 25], GridCell(row, col));
+                m.Card(Deal[(k++ * 7 + 3) % 25], GridCell(row, col));
             else
                 m.Outline(GridCell(row, col));
         }
     }
-    for (int i = 0; i < 10; ++i)
-        m.Card(-1, QRectF(116 + i * 2, 6, GridW * 1.3, GridH * 1.3));
-    m.Card(24, QRectF(116 + 10 * 2, 6, GridW * 1.3, GridH * 1.3));
-    m.Sheet(QRectF(116, 48, 65, 90), 10);
+    // The rest of the deck fanned in fine steps, its top card face up.
+    const QSizeF card(GridW * 1.3, GridH * 1.3);
+    for (int i = 0; i < 24; ++i)
+        m.Card(-1, QRectF(QPointF(116 + i * 1.5, 6), card));
+    m.Card(24, QRectF(QPointF(116 + 24 * 1.5, 6), card));
+    // The score panel: the row and column labels over the sheet of ten hands.
+    m.Button(QRectF(116.5, 47.5, 65, 90));
+    for (int i = 0; i < 5; ++i) {
+        m.Button(QRectF(120 + i * 12, 51, 8, 2));
+        m.Button(QRectF(121 + i * 12, 56, 8, 2));
+    }
+    m.Sheet(QRectF(120.5, 61.5, 58, 72), 10);
     return m.Take();
 }
 

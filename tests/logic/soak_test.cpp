@@ -3,6 +3,7 @@
 // is the sum of the score sheet, and an undo gives back exactly the position
 // before the move.  A game joins the soak with a driver and one table row.
 #include "pokershuffle.h"
+#include "pokercolumns.h"
 #include "pokersquares.h"
 #include "recordingoutside.h"
 
@@ -109,18 +110,92 @@ public:
         for (const TLineScore& line : game_.Lines.Lines)
             text += std::to_string(line.Category) + "/" + std::to_string(line.CardTotal) + "/" +
                     std::to_string(line.Score) + " ";
+// Poker Columns: placements by click and by drag, cash-ins, and, once the deck
+// is empty and nothing can be cashed in, drags from cell to cell.
+class PokerColumnsDriver : public SoakDriver {
+public:
+    explicit PokerColumnsDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    int MoveChoices() override { return static_cast<int>(Moves().size()); }
+    void Play(int choice) override {
+        const Move move = Moves()[choice];
+        switch (move.kind) {
+        case Move::Click: game_.PlaceDeckCard(move.to); break;
+        case Move::CashIn: game_.CashInLine(move.from); break;
+        case Move::DeckDrag: {
+            TCard* top = game_.Deck().CardAt(TCardPile::TopIndex);
+            ASSERT_TRUE(game_.DeckMouseDown(true, top));
+            game_.Deck().RemoveCard(top);
+            game_.Place(move.to).AddCard(top);
+            game_.DeckEndDrag(move.to);
+            break;
+        }
+        case Move::CellDrag: {
+            TCard* card = game_.Place(move.from).CardAt(TCardPile::TopIndex);
+            ASSERT_TRUE(game_.TableauMouseDown(move.from, true, card));
+            game_.Place(move.from).RemoveCard(card);
+            ASSERT_TRUE(game_.TableauAccepts(move.to));
+            game_.Place(move.to).AddCard(card);
+            game_.TableauEndDrag(move.to);
+            break;
+        }
+        }
+    }
+    int CardsInPlay() override {
+        int cashed = 0;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            cashed += slot.IsEmpty() ? 0 : GridSide;
+        return DeckSize - cashed;
+    }
+    std::string ScoreSheet() override {
+        std::string text;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "/" +
+                    std::to_string(slot.Multiplier) + "/" + std::to_string(slot.Score) + " ";
         return text;
     }
     int ScoreSheetSum() override {
         int sum = 0;
         for (const TLineScore& line : game_.Lines.Lines)
             sum += line.Score;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            sum += slot.Score;
         return sum;
     }
 
 private:
     static constexpr int MaxSwaps = 60;
     TPokerShuffleGame game_;
+    struct Move {
+        enum Kind { Click, DeckDrag, CashIn, CellDrag } kind;
+        int from; // the line cashed in, or the cell a card is dragged from
+        int to;   // the cell a card goes to
+    };
+    std::vector<Move> Moves() const {
+        std::vector<Move> moves;
+        if (!game_.HandInProgress())
+            return moves;
+        for (int line = 0; line < LineCount; ++line)
+            if (game_.CanCashIn(line))
+                moves.push_back({Move::CashIn, line, -1});
+        for (int cell = 0; cell < GridPlaces; ++cell) {
+            if (!game_.TableauAccepts(cell))
+                continue;
+            if (game_.DeckHoldsCards()) {
+                moves.push_back({cell % 2 == 0 ? Move::Click : Move::DeckDrag, -1, cell});
+                continue;
+            }
+            // Rearranging only while nothing can be cashed in, so hands end.
+            if (!moves.empty() && moves.front().kind == Move::CashIn)
+                continue;
+            for (int from = 0; from < GridPlaces; ++from)
+                if (from % GridSide != cell % GridSide && game_.IsOpen(from) &&
+                    !game_.IsEmpty(from))
+                    moves.push_back({Move::CellDrag, from, cell});
+        }
+        return moves;
+    }
+    TPokerColumnsGame game_;
 };
 
 struct SoakedGame {
@@ -132,6 +207,7 @@ struct SoakedGame {
 const SoakedGame soakedGames[] = {
     {"PokerSquares", [](TGameOutside& o) { return std::make_unique<PokerSquaresDriver>(o); }, 3000},
     {"PokerShuffle", [](TGameOutside& o) { return std::make_unique<PokerShuffleDriver>(o); }, 2000},
+    {"PokerColumns", [](TGameOutside& o) { return std::make_unique<PokerColumnsDriver>(o); }, 1500},
 };
 
 void PrintTo(const SoakedGame& soaked, std::ostream* out) {

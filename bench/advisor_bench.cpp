@@ -20,6 +20,7 @@
 #include <cstring>
 #include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -97,6 +98,7 @@ int main(int argc, char** argv) {
     game.ScoreSystem = system;
     std::vector<double> scores;
     std::vector<double> moveMs;
+    std::vector<double> wallMs;
     for (int deal = first; deal <= last; ++deal) {
         game.StartNewHand(deal);
         std::mt19937 random(static_cast<std::uint32_t>(deal));
@@ -107,8 +109,10 @@ int main(int argc, char** argv) {
                 limits.Milliseconds = ms;
                 limits.Seed = static_cast<std::uint64_t>(deal) * 100 + game.MoveCount;
                 const auto start = std::chrono::steady_clock::now();
+                const double cpuStart = ThreadCpuMilliseconds();
                 const TAdvice advice = AdviseMove(SquaresPositionOf(game), system, limits);
-                moveMs.push_back(std::chrono::duration<double, std::milli>(
+                moveMs.push_back(ThreadCpuMilliseconds() - cpuStart);
+                wallMs.push_back(std::chrono::duration<double, std::milli>(
                                      std::chrono::steady_clock::now() - start)
                                      .count());
                 cell = advice.Cells.front().Cell;
@@ -137,13 +141,16 @@ int main(int argc, char** argv) {
     for (double s : scores)
         squares += (s - mean) * (s - mean);
     const double sd = scores.size() > 1 ? std::sqrt(squares / (n - 1)) : 0.0;
-    double median = 0.0;
-    double longest = 0.0;
-    if (!moveMs.empty()) {
-        std::sort(moveMs.begin(), moveMs.end());
-        median = moveMs[moveMs.size() / 2];
-        longest = moveMs.back();
-    }
+    auto medianAndMax = [](std::vector<double> times) {
+        if (times.empty())
+            return std::pair{0.0, 0.0};
+        std::sort(times.begin(), times.end());
+        return std::pair{times[times.size() / 2], times.back()};
+    };
+    const auto [median, longest] = medianAndMax(moveMs);
+    const auto [wallMedian, wallLongest] = medianAndMax(wallMs);
+    std::printf("wall-clock median-ms-per-move %.1f max-ms-per-move %.1f\n", wallMedian,
+                wallLongest);
     std::printf("games %zu mean %.2f sd %.2f min %.0f max %.0f median-ms-per-move %.1f "
                 "max-ms-per-move %.1f\n",
                 scores.size(), mean, sd, *std::min_element(scores.begin(), scores.end()),

@@ -21,10 +21,14 @@ struct TSquaresPosition {
     void SetUnseenFromGrid();
 };
 
+// The search time per move when none is given: strong enough (see
+// bench/advisor_bench) and quick enough for a hint.
+inline constexpr int DefaultAdviceMilliseconds = 20;
+
 struct TAdviceLimits {
     // Processor time of the searching thread for the whole search
     // (milliseconds), so that the search is as deep on a busy machine...
-    int Milliseconds = 150;
+    int Milliseconds = DefaultAdviceMilliseconds;
     // ...but never longer than this by the clock on the wall.
     int WallMilliseconds = 1000;
     // When above 0: exactly this many random orders, whatever the time
@@ -45,8 +49,6 @@ struct TAdvice {
     int Rounds = 0;                 // random orders played out
     bool Cancelled = false;
 };
-
-inline constexpr int DefaultAdviceMilliseconds = 150;
 
 // Processor time used by the calling thread (milliseconds).
 double ThreadCpuMilliseconds();

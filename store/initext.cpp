@@ -46,24 +46,34 @@ bool IsComment(std::string_view line) {
 } // namespace
 
 IniText::IniText(std::string_view text) {
-    if (text.empty())
-        return;
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+        byteOrderMark_ = true;
+        text.remove_prefix(ByteOrderMark.size());
+    }
     std::size_t start = 0;
     while (start < text.size()) {
-        auto end = text.find('\n', start);
-        const bool last = end == std::string_view::npos;
-        if (last)
-            end = text.size();
-        Line line{std::string(text.substr(start, end - start)), false};
-        if (!last && !line.text.empty() && line.text.back() == '\r') {
-            line.text.pop_back();
-            line.crlf = true;
+        const auto end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines_.push_back({std::string(text.substr(start)), LineEnd::None});
+            break;
+        }
+        Line line{std::string(text.substr(start, end - start)), LineEnd::LF};
+        start = end + 1;
+        if (text[end] == '\r') {
+            line.end = LineEnd::CR;
+            if (start < text.size() && text[start] == '\n') {
+                line.end = LineEnd::CRLF;
+                ++start;
+            }
         }
         lines_.push_back(std::move(line));
-        endsWithNewline_ = !last;
-        start = end + 1;
     }
-    crlf_ = !lines_.empty() && lines_.front().crlf;
+    for (const Line& line : lines_)
+        if (line.end != LineEnd::None) {
+            newLineEnd_ = line.end;
+            break;
+        }
 }
 
 int IniText::FindSection(std::string_view section) const {
@@ -96,6 +106,11 @@ int IniText::FindKey(int header, std::string_view key) const {
     return -1;
 }
 
+int IniText::Integer(std::string_view section, std::string_view key, int defaultValue) const {
+    const auto value = Value(section, key);
+    return value ? ParseIniInteger(*value).value_or(defaultValue) : defaultValue;
+}
+
 std::optional<std::string> IniText::Value(std::string_view section, std::string_view key) const {
     const int header = FindSection(section);
     if (header < 0)
@@ -113,10 +128,9 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
         TerminateLastLine();
         // A new section goes at the end, set off from the one before by a blank line.
         if (!lines_.empty() && !Trim(lines_.back().text).empty())
-            lines_.push_back({"", crlf_});
-        lines_.push_back({"[" + std::string(section) + "]", crlf_});
-        lines_.push_back({std::string(key) + "=" + std::string(value), crlf_});
-        endsWithNewline_ = true;
+            lines_.push_back({"", newLineEnd_});
+        lines_.push_back({"[" + std::string(section) + "]", newLineEnd_});
+        lines_.push_back({std::string(key) + "=" + std::string(value), newLineEnd_});
         return;
     }
     const int line = FindKey(header, key);
@@ -137,21 +151,24 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
     if (insertAt == static_cast<int>(lines_.size()))
         TerminateLastLine();
     lines_.insert(lines_.begin() + insertAt,
-                  Line{std::string(key) + "=" + std::string(value), crlf_});
+                  Line{std::string(key) + "=" + std::string(value), newLineEnd_});
 }
 
 void IniText::TerminateLastLine() {
-    if (!endsWithNewline_ && !lines_.empty())
-        lines_.back().crlf = crlf_;
-    endsWithNewline_ = true;
+    if (!lines_.empty() && lines_.back().end == LineEnd::None)
+        lines_.back().end = newLineEnd_;
 }
 
 std::string IniText::Text() const {
-    std::string out;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        out += lines_[i].text;
-        if (i + 1 < lines_.size() || endsWithNewline_)
-            out += lines_[i].crlf ? "\r\n" : "\n";
+    std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
+    for (const Line& line : lines_) {
+        out += line.text;
+        switch (line.end) {
+        case LineEnd::None: break;
+        case LineEnd::LF: out += '\n'; break;
+        case LineEnd::CRLF: out += "\r\n"; break;
+        case LineEnd::CR: out += '\r'; break;
+        }
     }
     return out;
 }

@@ -9,6 +9,7 @@
 #include "helpviewer.h"
 #include "optionsdialog.h"
 #include "programresources.h"
+#include "screenplacement.h"
 #include "soundport.h"
 #include "statsdialog.h"
 #include "wallpaper.h"
@@ -265,7 +266,7 @@ void TPokerMainForm::setVisible(bool visible) {
 }
 
 void TPokerMainForm::FormShow() {
-    const TWindowPlacement placement = LoadWindowPlacement("Main", 540, 407);
+    const TWindowPlacement placement = LoadPlacementOnScreen("Main", 540, 407, this);
     switch (placement.State) {
     case 0:
         setWindowState(Qt::WindowNoState);

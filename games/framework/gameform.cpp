@@ -8,6 +8,7 @@
 #include "gamehost.h"
 #include "scoresheet.h"
 #include "scoring.h"
+#include "screenplacement.h"
 #include "selecthand.h"
 
 #include <QAction>
@@ -133,7 +134,7 @@ void TGameForm::LoadPlacement() {
     const TSize base = GetBaseWindowSize();
     UpdateSizeLimits();
     const TWindowPlacement placement =
-        LoadWindowPlacement(GameDisplayName(game_).toStdString(), base.Width, base.Height);
+        LoadPlacementOnScreen(GameDisplayName(game_).toStdString(), base.Width, base.Height, this);
     switch (placement.State) {
     case 0:
         setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);

@@ -1,5 +1,6 @@
 #include "initext.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 
@@ -76,20 +77,28 @@ IniText::IniText(std::string_view text) {
         }
 }
 
-int IniText::FindSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = HeaderName(lines_[i].text);
-        if (name && SameName(*name, Trim(section)))
-            return static_cast<int>(i);
+const std::vector<int>& IniText::Headers() const {
+    if (!headersKnown_) {
+        headers_.clear();
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (HeaderName(lines_[i].text))
+                headers_.push_back(static_cast<int>(i));
+        headersKnown_ = true;
     }
+    return headers_;
+}
+
+int IniText::FindSection(std::string_view section) const {
+    for (int header : Headers())
+        if (SameName(*HeaderName(lines_[static_cast<std::size_t>(header)].text), Trim(section)))
+            return header;
     return -1;
 }
 
 int IniText::SectionEnd(int header) const {
-    for (std::size_t i = static_cast<std::size_t>(header) + 1; i < lines_.size(); ++i)
-        if (HeaderName(lines_[i].text))
-            return static_cast<int>(i);
-    return static_cast<int>(lines_.size());
+    const std::vector<int>& headers = Headers();
+    const auto next = std::upper_bound(headers.begin(), headers.end(), header);
+    return next != headers.end() ? *next : static_cast<int>(lines_.size());
 }
 
 int IniText::FindKey(int header, std::string_view key) const {
@@ -123,6 +132,11 @@ std::optional<std::string> IniText::Value(std::string_view section, std::string_
 }
 
 void IniText::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+    // The header index is rebuilt at the next lookup after this change.
+    struct StaleIndex {
+        bool& known;
+        ~StaleIndex() { known = false; }
+    } staleIndex{headersKnown_};
     int header = FindSection(section);
     if (header < 0) {
         TerminateLastLine();

@@ -30,6 +30,8 @@ private:
         std::string text; // without its line ending
         LineEnd end = LineEnd::None;
     };
+    // The indexes of the section header lines, in order.
+    const std::vector<int>& Headers() const;
     // Index of the section header, or -1.
     int FindSection(std::string_view section) const;
     // Index of the key's line within the section starting after header, or -1.
@@ -41,6 +43,8 @@ private:
     std::vector<Line> lines_;
     bool byteOrderMark_ = false;
     LineEnd newLineEnd_ = LineEnd::LF; // the file's own line ending, used for new lines
+    mutable std::vector<int> headers_;
+    mutable bool headersKnown_ = false;
 };
 
 // Integer reading as the settings file has always understood it: decimal with

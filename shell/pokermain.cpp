@@ -10,6 +10,7 @@
 #include "helpviewer.h"
 #include "optionsdialog.h"
 #include "programresources.h"
+#include "screenplacement.h"
 #include "sharedforms.h"
 #include "soundport.h"
 #include "statsdialog.h"
@@ -268,7 +269,7 @@ void TPokerMainForm::setVisible(bool visible) {
 }
 
 void TPokerMainForm::FormShow() {
-    const TWindowPlacement placement = LoadWindowPlacement("Main", 540, 407);
+    const TWindowPlacement placement = LoadPlacementOnScreen("Main", 540, 407, this);
     ApplyWindowPlacement(this, placement);
     // A placement stored on a screen that is no longer there would leave the
     // window out of reach: centre it on the screen instead.

@@ -9,6 +9,7 @@
 #include "gamehost.h"
 #include "scoresheet.h"
 #include "scoring.h"
+#include "screenplacement.h"
 #include "selecthand.h"
 #include "windowplacement.h"
 
@@ -135,8 +136,10 @@ void TGameForm::FinishCreate(TGame* game) {
 void TGameForm::LoadPlacement() {
     const TSize base = GetBaseWindowSize();
     UpdateSizeLimits();
-    ApplyWindowPlacement(
-        this, LoadWindowPlacement(GameDisplayName(game_).toStdString(), base.Width, base.Height));
+    // Fitted to the screen's available area, then applied in the screen's
+    // pixels with the normal bounds kept under a maximised state.
+    ApplyWindowPlacement(this, LoadPlacementOnScreen(GameDisplayName(game_).toStdString(),
+                                                     base.Width, base.Height, this));
 }
 
 // ---- Showing, activation and closing ----

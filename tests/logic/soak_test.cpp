@@ -2,6 +2,7 @@
 // hands and redeals.  After each step: no card lost or duplicated, the total
 // is the sum of the score sheet, and an undo gives back exactly the position
 // before the move.  A game joins the soak with a driver and one table row.
+#include "pokerelimination.h"
 #include "pokersquares.h"
 #include "recordingoutside.h"
 
@@ -78,6 +79,110 @@ private:
     TPokerSquaresGame game_;
 };
 
+// The score sheet of the cash-in games as text, and its sum.
+std::string HandSheetText(const THandSheet& sheet) {
+    std::string text;
+    for (const THandSlot& slot : sheet.Slots)
+        text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "x" +
+                std::to_string(slot.Multiplier) + "=" + std::to_string(slot.Score) + " ";
+    return text;
+}
+
+int HandSheetSum(const THandSheet& sheet) {
+    int sum = 0;
+    for (const THandSlot& slot : sheet.Slots)
+        sum += slot.Score;
+    return sum;
+}
+
+int FilledSlots(const THandSheet& sheet) {
+    int filled = 0;
+    for (const THandSlot& slot : sheet.Slots)
+        filled += slot.IsEmpty() ? 0 : 1;
+    return filled;
+}
+
+class PokerEliminationDriver : public SoakDriver {
+public:
+    explicit PokerEliminationDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    int MoveChoices() override {
+        if (!game_.HandInProgress())
+            return 0;
+        return static_cast<int>(Choices().size());
+    }
+    void Play(int choice) override {
+        const Choice c = Choices()[static_cast<std::size_t>(choice)];
+        switch (c.kind) {
+        case Kind::CashIn: game_.CashInLine(c.from); break;
+        case Kind::Click: EXPECT_FALSE(game_.TableauMouseDown(c.to, true, nullptr)); break;
+        case Kind::DeckDrag: {
+            // The way the deck view drags: lift the top card, deliver it.
+            TCard* top = game_.Deck().CardAt(TCardPile::TopIndex);
+            ASSERT_TRUE(game_.DeckMouseDown(true, top));
+            ASSERT_TRUE(game_.TableauAccepts(c.to));
+            game_.Deck().RemoveCard(top);
+            game_.Place(c.to).AddCard(top);
+            game_.DeckEndDrag(c.to);
+            break;
+        }
+        case Kind::PlaceDrag: {
+            TCard* card = game_.Place(c.from).CardAt(0);
+            ASSERT_TRUE(game_.TableauMouseDown(c.from, true, card));
+            ASSERT_TRUE(game_.TableauAccepts(c.to));
+            game_.Place(c.from).RemoveCard(card);
+            game_.Place(c.to).AddCard(card);
+            game_.TableauEndDrag(c.from, c.to);
+            break;
+        }
+        }
+    }
+    int CardsInPlay() override { return 52 - 5 * FilledSlots(game_.Sheet); }
+    std::string ScoreSheet() override { return HandSheetText(game_.Sheet); }
+    int ScoreSheetSum() override { return HandSheetSum(game_.Sheet); }
+
+private:
+    enum class Kind { CashIn, Click, DeckDrag, PlaceDrag };
+    struct Choice {
+        Kind kind;
+        int from; // the line cashed in, or the place a card is dragged from
+        int to;   // the place a card goes to
+    };
+    std::vector<Choice> Choices() const {
+        std::vector<Choice> choices;
+        // Cash-ins weigh heavily, so that many hands reach their end.
+        for (int line = 0; line < LineCount; ++line)
+            if (game_.Choices()[static_cast<std::size_t>(line)].Complete)
+                for (int i = 0; i < 40; ++i)
+                    choices.push_back({Kind::CashIn, line, -1});
+        for (int place = 0; place < GridPlaces; ++place) {
+            const bool empty = game_.Place(place).GetCardCount() == 0;
+            if (!game_.Rearranging()) {
+                if (game_.PlaceFlags(place).Enabled && empty) {
+                    choices.push_back({Kind::Click, -1, place});
+                    choices.push_back({Kind::DeckDrag, -1, place});
+                }
+                continue;
+            }
+            if (empty) {
+                // A move into this place from the last card of another row,
+                // which gathers the cards into complete lines.
+                for (int from = GridPlaces - 1; from >= 0; --from)
+                    if (from / GridSide != place / GridSide &&
+                        game_.Place(from).GetCardCount() != 0) {
+                        choices.push_back({Kind::PlaceDrag, from, place});
+                        break;
+                    }
+                continue;
+            }
+            // A swap (or move) with the next place.
+            choices.push_back({Kind::PlaceDrag, place, (place + 1) % GridPlaces});
+        }
+        return choices;
+    }
+    TPokerEliminationGame game_;
+};
+
 struct SoakedGame {
     const char* name;
     std::function<std::unique_ptr<SoakDriver>(TGameOutside&)> make;
@@ -86,6 +191,8 @@ struct SoakedGame {
 
 const SoakedGame soakedGames[] = {
     {"PokerSquares", [](TGameOutside& o) { return std::make_unique<PokerSquaresDriver>(o); }, 3000},
+    {"PokerElimination",
+     [](TGameOutside& o) { return std::make_unique<PokerEliminationDriver>(o); }, 1500},
 };
 
 void PrintTo(const SoakedGame& soaked, std::ostream* out) {

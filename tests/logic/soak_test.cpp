@@ -3,6 +3,7 @@
 // is the sum of the score sheet, and an undo gives back exactly the position
 // before the move.  A game joins the soak with a driver and one table row.
 #include "pokerelimination.h"
+#include "pokerpuzzle.h"
 #include "pokersquares.h"
 #include "recordingoutside.h"
 
@@ -183,6 +184,43 @@ private:
     TPokerEliminationGame game_;
 };
 
+class PokerPuzzleDriver : public SoakDriver {
+public:
+    explicit PokerPuzzleDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    int MoveChoices() override {
+        if (!game_.HandInProgress())
+            return 0;
+        return static_cast<int>(Choices().size());
+    }
+    void Play(int choice) override {
+        const int move = Choices()[static_cast<std::size_t>(choice)];
+        if (move >= GridPlaces)
+            game_.CashInLine(move - GridPlaces);
+        else
+            game_.SlideCard(move);
+    }
+    int CardsInPlay() override { return 52 - 5 * FilledSlots(game_.Sheet); }
+    std::string ScoreSheet() override {
+        return HandSheetText(game_.Sheet) + " hole " + std::to_string(game_.Hole);
+    }
+    int ScoreSheetSum() override { return HandSheetSum(game_.Sheet); }
+
+private:
+    // Places to slide from, then GridPlaces + line for a cash-in.
+    std::vector<int> Choices() const {
+        std::vector<int> choices;
+        for (int line = 0; line < LineCount; ++line)
+            if (game_.Choices()[static_cast<std::size_t>(line)].Complete)
+                choices.push_back(GridPlaces + line);
+        for (int place = 0; place < GridPlaces; ++place)
+            if (game_.PlaceFlags(place).Enabled)
+                choices.push_back(place);
+        return choices;
+    }
+    TPokerPuzzleGame game_;
+};
+
 struct SoakedGame {
     const char* name;
     std::function<std::unique_ptr<SoakDriver>(TGameOutside&)> make;
@@ -193,6 +231,7 @@ const SoakedGame soakedGames[] = {
     {"PokerSquares", [](TGameOutside& o) { return std::make_unique<PokerSquaresDriver>(o); }, 3000},
     {"PokerElimination",
      [](TGameOutside& o) { return std::make_unique<PokerEliminationDriver>(o); }, 1500},
+    {"PokerPuzzle", [](TGameOutside& o) { return std::make_unique<PokerPuzzleDriver>(o); }, 2000},
 };
 
 void PrintTo(const SoakedGame& soaked, std::ostream* out) {

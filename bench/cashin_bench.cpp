@@ -5,6 +5,7 @@
 #include "cashinpanel.h"
 #include "gamedata.h"
 #include "pokereliminationform.h"
+#include "pokerpuzzleform.h"
 #include "scoresheet.h"
 
 #include <QApplication>
@@ -97,6 +98,42 @@ void BenchElimination(int hands) {
     form.close();
 }
 
+void BenchPuzzle(int hands) {
+    WriteIniInteger("Poker Puzzle", "State", 0);
+    WriteIniInteger("Poker Puzzle", "Width", 700);
+    WriteIniInteger("Poker Puzzle", "Height", 560);
+    TPokerPuzzleForm form;
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    std::vector<double> slides, cashIns;
+    for (int hand = 0; hand < hands; ++hand) {
+        form.Puzzle().Close();
+        form.StartNewHand(1000 + hand);
+        QCoreApplication::processEvents();
+        // Round the centre and back a few times, then cash in what is complete.
+        for (int round = 0; round < 4; ++round)
+            for (int p : {7, 8, 13, 12}) {
+                // The clicked place shows the hole afterwards.
+                TCardPileView* view = form.CardPileView[static_cast<std::size_t>(p)];
+                const double ms = ClickUntilPainted(&form, view, {20, 20}, view);
+                if (ms >= 0)
+                    slides.push_back(ms);
+            }
+        for (int line = 0; line < LineCount; ++line)
+            if (form.Puzzle().Choices()[static_cast<std::size_t>(line)].Complete) {
+                const double ms =
+                    ClickUntilPainted(&form, form.CashIn->lblLines[static_cast<std::size_t>(line)],
+                                      {5, 5}, form.Panel4->lblTotalScore);
+                if (ms >= 0)
+                    cashIns.push_back(ms);
+            }
+    }
+    Report("Poker Puzzle, slide:", slides);
+    Report("Poker Puzzle, cash-in by label:", cashIns);
+    form.Puzzle().Close();
+    form.close();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -109,6 +146,7 @@ int main(int argc, char* argv[]) {
     WriteIniInteger("Options", "CardSize", 1);
     WriteIniInteger("Options", "BackgroundType", 1);
     BenchElimination(hands);
+    BenchPuzzle(hands);
     CloseGameData();
     return 0;
 }

@@ -1,6 +1,7 @@
 #include "gamewindows.h"
 
 #include "pokereliminationform.h"
+#include "pokerpuzzleform.h"
 #include "pokersquaresform.h"
 
 #include <QWidget>
@@ -22,6 +23,7 @@ struct TGameWindow {
 constexpr TGameWindow GameWindows[] = {
     {PokerSquaresGame, &Make<TPokerSquaresForm>},
     {PokerEliminationGame, &Make<TPokerEliminationForm>},
+    {PokerPuzzleGame, &Make<TPokerPuzzleForm>},
 };
 } // namespace
 

@@ -1,10 +1,11 @@
-// Opens the Poker Elimination window in each look (small and large cards,
+// Opens the Poker Elimination and Poker Puzzle windows in each look (small and large cards,
 // solid colour and wallpaper), plays a whole hand by simulated clicks and
 // drags, and saves screenshots along the way: cashinshots OUTDIR.  Run it
 // under a real display (Xvfb) to see the drag picture and the menus.
 #include "cashinpanel.h"
 #include "gamedata.h"
 #include "pokereliminationform.h"
+#include "pokerpuzzleform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -151,6 +152,43 @@ void ShootElimination(const QString& folder, int cardSize, int backgroundType) {
     form.close();
 }
 
+void ShootPuzzle(const QString& folder, int cardSize, int backgroundType) {
+    PlaceWindow("Poker Puzzle", cardSize);
+    TPokerPuzzleForm form;
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    TShooter shoot(&form, QStringLiteral("%1/puzzle-%2-%3")
+                              .arg(folder, cardSize == 0 ? "small" : "large",
+                                   backgroundType == 0 ? "colour" : "wallpaper"));
+    TPokerPuzzleGame& game = form.Puzzle();
+    form.StartNewHand(5);
+    shoot.Shot("1-dealt");
+    auto place = [&](int p) { return form.CardPileView[static_cast<std::size_t>(p)]; };
+    for (int p : {7, 2, 1})
+        shoot.Click(place(p));
+    shoot.Click(form.CashIn->lblLines[4], {5, 5});
+    shoot.Shot("2-slid-and-cashed");
+    if (cardSize == 1 && backgroundType == 0)
+        shoot.ShootCashInMenu(form, *form.CashIn);
+    // Rows 4 and 5 in turn until the deck is used up: dead places appear.
+    for (int i = 0; i < 6 && game.Deck().GetCardCount() > 0; ++i) {
+        const int line = i % 2 == 0 ? 3 : 4;
+        if (game.Choices()[static_cast<std::size_t>(line)].Complete)
+            shoot.Click(form.CashIn->lblLines[static_cast<std::size_t>(line)], {5, 5});
+    }
+    shoot.Shot("3-dead-places");
+    // Whatever can still be cashed in.
+    for (int guard = 0; guard < 10 && game.HandInProgress(); ++guard)
+        for (int line = 0; line < LineCount; ++line)
+            if (game.Choices()[static_cast<std::size_t>(line)].Complete) {
+                shoot.Click(form.CashIn->lblLines[static_cast<std::size_t>(line)], {5, 5});
+                break;
+            }
+    shoot.Shot("4-no-more-lines");
+    game.Close(); // put away without the question
+    form.close();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -167,6 +205,7 @@ int main(int argc, char* argv[]) {
             WriteIniInteger("Options", "CardSize", cardSize);
             WriteIniInteger("Options", "BackgroundType", background);
             ShootElimination(folder, cardSize, background);
+            ShootPuzzle(folder, cardSize, background);
         }
     CloseGameData();
     return 0;

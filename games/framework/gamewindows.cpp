@@ -2,6 +2,8 @@
 
 #include "pokershuffleform.h"
 #include "pokercolumnsform.h"
+#include "pokereliminationform.h"
+#include "pokerpuzzleform.h"
 #include "pokersquaresform.h"
 
 #include <QWidget>
@@ -24,6 +26,8 @@ constexpr TGameWindow GameWindows[] = {
     {PokerSquaresGame, &Make<TPokerSquaresForm>},
     {PokerShuffleGame, &Make<TPokerShuffleForm>},
     {PokerColumnsGame, &Make<TPokerColumnsForm>},
+    {PokerEliminationGame, &Make<TPokerEliminationForm>},
+    {PokerPuzzleGame, &Make<TPokerPuzzleForm>},
 };
 } // namespace
 

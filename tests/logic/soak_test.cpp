@@ -4,6 +4,8 @@
 // before the move.  A game joins the soak with a driver and one table row.
 #include "pokershuffle.h"
 #include "pokercolumns.h"
+#include "pokerelimination.h"
+#include "pokerpuzzle.h"
 #include "pokersquares.h"
 #include "recordingoutside.h"
 
@@ -137,6 +139,60 @@ public:
             ASSERT_TRUE(game_.TableauAccepts(move.to));
             game_.Place(move.to).AddCard(card);
             game_.TableauEndDrag(move.to);
+// The score sheet of the cash-in games as text, and its sum.
+std::string HandSheetText(const THandSheet& sheet) {
+    std::string text;
+    for (const THandSlot& slot : sheet.Slots)
+        text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "x" +
+                std::to_string(slot.Multiplier) + "=" + std::to_string(slot.Score) + " ";
+    return text;
+}
+
+int HandSheetSum(const THandSheet& sheet) {
+    int sum = 0;
+    for (const THandSlot& slot : sheet.Slots)
+        sum += slot.Score;
+    return sum;
+}
+
+int FilledSlots(const THandSheet& sheet) {
+    int filled = 0;
+    for (const THandSlot& slot : sheet.Slots)
+        filled += slot.IsEmpty() ? 0 : 1;
+    return filled;
+}
+
+class PokerEliminationDriver : public SoakDriver {
+public:
+    explicit PokerEliminationDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    int MoveChoices() override {
+        if (!game_.HandInProgress())
+            return 0;
+        return static_cast<int>(Choices().size());
+    }
+    void Play(int choice) override {
+        const Choice c = Choices()[static_cast<std::size_t>(choice)];
+        switch (c.kind) {
+        case Kind::CashIn: game_.CashInLine(c.from); break;
+        case Kind::Click: EXPECT_FALSE(game_.TableauMouseDown(c.to, true, nullptr)); break;
+        case Kind::DeckDrag: {
+            // The way the deck view drags: lift the top card, deliver it.
+            TCard* top = game_.Deck().CardAt(TCardPile::TopIndex);
+            ASSERT_TRUE(game_.DeckMouseDown(true, top));
+            ASSERT_TRUE(game_.TableauAccepts(c.to));
+            game_.Deck().RemoveCard(top);
+            game_.Place(c.to).AddCard(top);
+            game_.DeckEndDrag(c.to);
+            break;
+        }
+        case Kind::PlaceDrag: {
+            TCard* card = game_.Place(c.from).CardAt(0);
+            ASSERT_TRUE(game_.TableauMouseDown(c.from, true, card));
+            ASSERT_TRUE(game_.TableauAccepts(c.to));
+            game_.Place(c.from).RemoveCard(card);
+            game_.Place(c.to).AddCard(card);
+            game_.TableauEndDrag(c.from, c.to);
             break;
         }
         }
@@ -196,6 +252,87 @@ private:
         return moves;
     }
     TPokerColumnsGame game_;
+    int CardsInPlay() override { return 52 - 5 * FilledSlots(game_.Sheet); }
+    std::string ScoreSheet() override { return HandSheetText(game_.Sheet); }
+    int ScoreSheetSum() override { return HandSheetSum(game_.Sheet); }
+
+private:
+    enum class Kind { CashIn, Click, DeckDrag, PlaceDrag };
+    struct Choice {
+        Kind kind;
+        int from; // the line cashed in, or the place a card is dragged from
+        int to;   // the place a card goes to
+    };
+    std::vector<Choice> Choices() const {
+        std::vector<Choice> choices;
+        // Cash-ins weigh heavily, so that many hands reach their end.
+        for (int line = 0; line < LineCount; ++line)
+            if (game_.Choices()[static_cast<std::size_t>(line)].Complete)
+                for (int i = 0; i < 40; ++i)
+                    choices.push_back({Kind::CashIn, line, -1});
+        for (int place = 0; place < GridPlaces; ++place) {
+            const bool empty = game_.Place(place).GetCardCount() == 0;
+            if (!game_.Rearranging()) {
+                if (game_.PlaceFlags(place).Enabled && empty) {
+                    choices.push_back({Kind::Click, -1, place});
+                    choices.push_back({Kind::DeckDrag, -1, place});
+                }
+                continue;
+            }
+            if (empty) {
+                // A move into this place from the last card of another row,
+                // which gathers the cards into complete lines.
+                for (int from = GridPlaces - 1; from >= 0; --from)
+                    if (from / GridSide != place / GridSide &&
+                        game_.Place(from).GetCardCount() != 0) {
+                        choices.push_back({Kind::PlaceDrag, from, place});
+                        break;
+                    }
+                continue;
+            }
+            // A swap (or move) with the next place.
+            choices.push_back({Kind::PlaceDrag, place, (place + 1) % GridPlaces});
+        }
+        return choices;
+    }
+    TPokerEliminationGame game_;
+};
+
+class PokerPuzzleDriver : public SoakDriver {
+public:
+    explicit PokerPuzzleDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    int MoveChoices() override {
+        if (!game_.HandInProgress())
+            return 0;
+        return static_cast<int>(Choices().size());
+    }
+    void Play(int choice) override {
+        const int move = Choices()[static_cast<std::size_t>(choice)];
+        if (move >= GridPlaces)
+            game_.CashInLine(move - GridPlaces);
+        else
+            game_.SlideCard(move);
+    }
+    int CardsInPlay() override { return 52 - 5 * FilledSlots(game_.Sheet); }
+    std::string ScoreSheet() override {
+        return HandSheetText(game_.Sheet) + " hole " + std::to_string(game_.Hole);
+    }
+    int ScoreSheetSum() override { return HandSheetSum(game_.Sheet); }
+
+private:
+    // Places to slide from, then GridPlaces + line for a cash-in.
+    std::vector<int> Choices() const {
+        std::vector<int> choices;
+        for (int line = 0; line < LineCount; ++line)
+            if (game_.Choices()[static_cast<std::size_t>(line)].Complete)
+                choices.push_back(GridPlaces + line);
+        for (int place = 0; place < GridPlaces; ++place)
+            if (game_.PlaceFlags(place).Enabled)
+                choices.push_back(place);
+        return choices;
+    }
+    TPokerPuzzleGame game_;
 };
 
 struct SoakedGame {
@@ -208,6 +345,9 @@ const SoakedGame soakedGames[] = {
     {"PokerSquares", [](TGameOutside& o) { return std::make_unique<PokerSquaresDriver>(o); }, 3000},
     {"PokerShuffle", [](TGameOutside& o) { return std::make_unique<PokerShuffleDriver>(o); }, 2000},
     {"PokerColumns", [](TGameOutside& o) { return std::make_unique<PokerColumnsDriver>(o); }, 1500},
+    {"PokerElimination",
+     [](TGameOutside& o) { return std::make_unique<PokerEliminationDriver>(o); }, 1500},
+    {"PokerPuzzle", [](TGameOutside& o) { return std::make_unique<PokerPuzzleDriver>(o); }, 2000},
 };
 
 void PrintTo(const SoakedGame& soaked, std::ostream* out) {

@@ -2,11 +2,13 @@
 // hands and redeals.  After each step: no card lost or duplicated, the total
 // is the sum of the score sheet, and an undo gives back exactly the position
 // before the move.  A game joins the soak with a driver and one table row.
+#include "pokerholdem.h"
 #include "pokersquares.h"
 #include "recordingoutside.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -31,6 +33,8 @@ public:
     // The score sheet as text, and the sum of its entries.
     virtual std::string ScoreSheet() = 0;
     virtual int ScoreSheetSum() = 0;
+    // How often one card may lie in the game at once (two decks: 2).
+    virtual int CopiesOfEachCard() { return 1; }
 };
 
 class PokerSquaresDriver : public SoakDriver {
@@ -78,6 +82,74 @@ private:
     TPokerSquaresGame game_;
 };
 
+class PokerHoldemDriver : public SoakDriver {
+public:
+    explicit PokerHoldemDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    // While drawing: 32 ways to mark the hand before a draw, and Cash In.
+    int MoveChoices() override {
+        if (game_.DealEnabled())
+            return 33;
+        return game_.CashInEnabled() ? 1 : 0;
+    }
+    void Play(int choice) override {
+        if (!game_.DealEnabled() || choice == 32) {
+            game_.CashInHand();
+            return;
+        }
+        for (int position = 0; position < HandPositions; ++position) {
+            const bool hold = (choice >> position & 1) != 0;
+            if ((game_.HoldMarks[static_cast<std::size_t>(position)] == MarkHold) != hold)
+                game_.ToggleHold(position);
+        }
+        game_.DrawCards();
+    }
+    // Cards only ever leave the stock from its top: what is left is the
+    // bottom of the stock as dealt, and the hand came from above it.
+    int CardsInPlay() override {
+        TCardPile& deck = game_.Deck();
+        const int left = deck.GetCardCount();
+        if (game_.MoveCount == 0) {
+            dealt_.clear();
+            for (const TCard* card : deck.Cards)
+                dealt_.push_back(card->Name);
+            for (int position = HandPositions - 1; position >= 0; --position)
+                dealt_.push_back(game_.Place(position).CardAt(0)->Name);
+        }
+        EXPECT_EQ(dealt_.size(), 104u);
+        for (int i = 0; i < left; ++i)
+            EXPECT_EQ(deck.CardAt(i)->Name, dealt_[static_cast<std::size_t>(i)]);
+        int held = 0;
+        for (int position = 0; position < HandPositions; ++position)
+            if (const TCard* card = game_.Place(position).CardAt(TCardPile::TopIndex)) {
+                ++held;
+                EXPECT_NE(std::find(dealt_.begin() + left, dealt_.end(), card->Name), dealt_.end());
+            }
+        return left + held;
+    }
+    std::string ScoreSheet() override {
+        std::string text;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "/" +
+                    std::to_string(slot.Score) + " ";
+        const TCurrentHand& hand = game_.CurrentHand;
+        return text + std::to_string(hand.Category) + "/" + std::to_string(hand.CardTotal) + "/" +
+               std::to_string(hand.HandScore) + (game_.DealEnabled() ? " D" : " d") +
+               (game_.CashInEnabled() ? "C " : "c ");
+    }
+    int ScoreSheetSum() override {
+        int sum = 0;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            sum += slot.Score;
+        return sum;
+    }
+    int CopiesOfEachCard() override { return 2; }
+
+private:
+    TPokerHoldemGame game_;
+    std::vector<std::string> dealt_; // the stock as dealt, bottom first
+};
+
 struct SoakedGame {
     const char* name;
     std::function<std::unique_ptr<SoakDriver>(TGameOutside&)> make;
@@ -86,6 +158,7 @@ struct SoakedGame {
 
 const SoakedGame soakedGames[] = {
     {"PokerSquares", [](TGameOutside& o) { return std::make_unique<PokerSquaresDriver>(o); }, 3000},
+    {"PokerHoldem", [](TGameOutside& o) { return std::make_unique<PokerHoldemDriver>(o); }, 600},
 };
 
 void PrintTo(const SoakedGame& soaked, std::ostream* out) {
@@ -124,8 +197,9 @@ void CheckCards(SoakDriver& driver) {
         count(game.Place(place));
     count(game.Deck());
     ASSERT_EQ(static_cast<int>(seen.size()), driver.CardsInPlay());
+    const auto copies = static_cast<std::size_t>(driver.CopiesOfEachCard());
     for (int n : numbers)
-        ASSERT_EQ(numbers.count(n), 1u) << "two cards numbered " << n;
+        ASSERT_LE(numbers.count(n), copies) << "too many cards numbered " << n;
     ASSERT_EQ(game.TotalScore, driver.ScoreSheetSum());
 }
 

@@ -1,5 +1,6 @@
 #include "gamewindows.h"
 
+#include "pokerholdemform.h"
 #include "pokersquaresform.h"
 
 #include <QWidget>
@@ -20,6 +21,7 @@ struct TGameWindow {
 };
 constexpr TGameWindow GameWindows[] = {
     {PokerSquaresGame, &Make<TPokerSquaresForm>},
+    {PokerHoldemGame, &Make<TPokerHoldemForm>},
 };
 } // namespace
 

@@ -4,6 +4,7 @@
 // before the move.  A game joins the soak with a driver and one table row.
 #include "pokerholdem.h"
 #include "pokersquares.h"
+#include "pokeryacht.h"
 #include "recordingoutside.h"
 
 #include <gtest/gtest.h>
@@ -35,6 +36,9 @@ public:
     virtual int ScoreSheetSum() = 0;
     // How often one card may lie in the game at once (two decks: 2).
     virtual int CopiesOfEachCard() { return 1; }
+    // Whether the deal's number is part of what an undo gives back (Poker
+    // Yacht keeps the number of the newest turn's deck).
+    virtual bool UndoRestoresHandNumber() { return true; }
 };
 
 class PokerSquaresDriver : public SoakDriver {
@@ -150,6 +154,81 @@ private:
     std::vector<std::string> dealt_; // the stock as dealt, bottom first
 };
 
+class PokerYachtDriver : public SoakDriver {
+public:
+    explicit PokerYachtDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    // The open categories, and while Deal is enabled 32 ways to mark the
+    // hand before a draw.
+    int MoveChoices() override {
+        if (!game_.HandInProgress())
+            return 0;
+        return static_cast<int>(OpenCategories().size()) + (game_.DealEnabled() ? 32 : 0);
+    }
+    void Play(int choice) override {
+        const std::vector<int> open = OpenCategories();
+        if (choice < static_cast<int>(open.size())) {
+            game_.ScoreCategoryClick(open[static_cast<std::size_t>(choice)]);
+            return;
+        }
+        const int marks = choice - static_cast<int>(open.size());
+        for (int position = 0; position < HandPositions; ++position) {
+            const bool hold = (marks >> position & 1) != 0;
+            if ((game_.HoldMarks[static_cast<std::size_t>(position)] == MarkHold) != hold)
+                game_.ToggleHold(position);
+        }
+        game_.DrawCards();
+    }
+    // Every card comes from the turn's deck of nines to aces, the hand is
+    // full while the game goes on, and no turn draws more than twice.
+    int CardsInPlay() override {
+        int count = game_.Deck().GetCardCount();
+        for (const TCard* card : game_.Deck().Cards)
+            EXPECT_TRUE(card->Value == FS_ACE || card->Value >= FS_NINE) << card->Name;
+        for (int position = 0; position < HandPositions; ++position) {
+            const TCard* card = game_.Place(position).CardAt(TCardPile::TopIndex);
+            EXPECT_EQ(card != nullptr, game_.HandInProgress());
+            count += card != nullptr ? 1 : 0;
+        }
+        // Five cards dealt from 24, then at most two draws of five.
+        const int left = game_.Deck().GetCardCount();
+        EXPECT_LE(game_.DrawCount, 2);
+        if (game_.HandInProgress()) {
+            EXPECT_LE(left, 19);
+            EXPECT_GE(left, 19 - 5 * game_.DrawCount);
+        } else {
+            EXPECT_EQ(left, 0);
+        }
+        return count;
+    }
+    std::string ScoreSheet() override {
+        std::string text;
+        for (const TCategory& category : game_.Categories)
+            text +=
+                std::to_string(category.Score) + (category.Used ? "u" : "o") + category.Hint + " ";
+        return text + std::to_string(game_.DrawCount) + " " + std::to_string(game_.CategoriesUsed) +
+               " " + std::to_string(game_.SubTotal) + " " + std::to_string(game_.Bonus) +
+               (game_.DealEnabled() ? " D " : " d ");
+    }
+    int ScoreSheetSum() override {
+        int sum = game_.Bonus;
+        for (const TCategory& category : game_.Categories)
+            sum += category.Score;
+        return sum;
+    }
+    bool UndoRestoresHandNumber() override { return false; }
+
+private:
+    std::vector<int> OpenCategories() const {
+        std::vector<int> open;
+        for (int index = 0; index < CategoryCount; ++index)
+            if (!game_.Categories[static_cast<std::size_t>(index)].Used)
+                open.push_back(index);
+        return open;
+    }
+    TPokerYachtGame game_;
+};
+
 struct SoakedGame {
     const char* name;
     std::function<std::unique_ptr<SoakDriver>(TGameOutside&)> make;
@@ -159,6 +238,7 @@ struct SoakedGame {
 const SoakedGame soakedGames[] = {
     {"PokerSquares", [](TGameOutside& o) { return std::make_unique<PokerSquaresDriver>(o); }, 3000},
     {"PokerHoldem", [](TGameOutside& o) { return std::make_unique<PokerHoldemDriver>(o); }, 600},
+    {"PokerYacht", [](TGameOutside& o) { return std::make_unique<PokerYachtDriver>(o); }, 600},
 };
 
 void PrintTo(const SoakedGame& soaked, std::ostream* out) {
@@ -179,8 +259,11 @@ std::string Position(SoakDriver& driver) {
     for (int place = 0; place < game.PlaceCount(); ++place)
         pile(game.Place(place), game.PlaceFlags(place));
     pile(game.Deck(), game.DeckFlags());
-    return text + driver.ScoreSheet() + std::to_string(game.MoveCount) + " " +
-           std::to_string(game.TotalScore) + " " + std::to_string(game.HandNumber());
+    text += driver.ScoreSheet() + std::to_string(game.MoveCount) + " " +
+            std::to_string(game.TotalScore);
+    if (driver.UndoRestoresHandNumber())
+        text += " " + std::to_string(game.HandNumber());
+    return text;
 }
 
 void CheckCards(SoakDriver& driver) {

@@ -1,12 +1,16 @@
 // Timed harness of the draw game windows, headless or on a display: from a
 // click on the most expensive move to the window repainted, median and 95th
 // percentile.  Poker Holdem: Cash In (the hand scored, five new cards, the
-// fanned stock of up to 99 cards and the sheet repainted).
+// fanned stock of up to 99 cards and the sheet repainted).  Poker Yacht: a
+// category scored (a new turn deck, five new cards, the score card and its
+// hints).
 // Run: build/bench/drawgames_bench [games]   (QT_QPA_PLATFORM=offscreen by default)
 #include "gamedata.h"
 #include "pokerholdemform.h"
+#include "pokeryachtform.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 #include <QTest>
@@ -50,7 +54,7 @@ double ClickToPaint(QWidget* form, QWidget* target, QWidget* last) {
     QElapsedTimer clock;
     clock.start();
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-                      target->mapTo(form, QPoint(30, 30)));
+                      target->mapTo(form, target->rect().center()));
     while (!watch.painted && clock.elapsed() < 1000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
     const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
@@ -88,6 +92,26 @@ void BenchHoldem(int games) {
     Report("Poker Holdem, Cash In to repainted", cashIns);
 }
 
+void BenchYacht(int games) {
+    PlaceWindow("Poker Yacht", 610, 480);
+    TPokerYachtForm form;
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    std::vector<double> turns;
+    for (int game = 0; game < games; ++game) {
+        form.StartNewHand(1000 + game);
+        QCoreApplication::processEvents();
+        for (int index = 0; index < CategoryCount; ++index) {
+            const double ms = ClickToPaint(&form, form.lblScore[static_cast<std::size_t>(index)],
+                                           form.CardPileView[4]);
+            if (ms >= 0)
+                turns.push_back(ms);
+        }
+    }
+    form.close();
+    Report("Poker Yacht, category scored to repainted", turns);
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -100,6 +124,7 @@ int main(int argc, char* argv[]) {
     WriteIniInteger("Options", "CardSize", 1);
     WriteIniInteger("Options", "BackgroundType", 1);
     BenchHoldem(games);
+    BenchYacht(games);
     CloseGameData();
     return 0;
 }

@@ -2,6 +2,7 @@
 
 #include "pokerholdemform.h"
 #include "pokersquaresform.h"
+#include "pokeryachtform.h"
 
 #include <QWidget>
 #include <memory>
@@ -22,6 +23,7 @@ struct TGameWindow {
 constexpr TGameWindow GameWindows[] = {
     {PokerSquaresGame, &Make<TPokerSquaresForm>},
     {PokerHoldemGame, &Make<TPokerHoldemForm>},
+    {PokerYachtGame, &Make<TPokerYachtForm>},
 };
 } // namespace
 

@@ -505,15 +505,18 @@ QImage PokerHoldem() {
 }
 
 QImage PokerYacht() {
+    // The window in small: the hand of nines to aces with its hold buttons,
+    // Deal under the middle card, and the score card beside them.
     TMiniature m(QSize(166, 143));
-    // Nines to aces only.
     const int hand[5] = {8 + 39, 9 + 13, 10, 0 + 26, 0 + 39};
     for (int i = 0; i < 5; ++i) {
-        m.Card(hand[i], QRectF(4 + i * 20, 10, 18.5, 26));
-        m.Button(QRectF(5.5 + i * 20, 40.5, 16, 7));
+        const QRectF card(4 + i * 19.5, 10, 17.5, 24.5);
+        m.Card(hand[i], card);
+        m.Button(QRectF(card.left() + 0.5, 39.5, 16, 6));
     }
-    m.Button(QRectF(38.5, 58.5, 30, 20));
-    m.Sheet(QRectF(108, 6, 54, 131), 18);
+    m.Button(QRectF(41.5, 51.5, 22, 16));
+    m.Button(QRectF(104.5, 6.5, 56, 8));
+    m.Sheet(QRectF(104.5, 18.5, 56, 119), 22);
     return m.Take();
 }
 

@@ -3,10 +3,12 @@
 // saves screenshots along the way: drawshots OUTDIR.  Run it under Xvfb.
 #include "gamedata.h"
 #include "pokerholdemform.h"
+#include "pokeryachtform.h"
 #include "shellgamehost.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -66,6 +68,36 @@ void ShootHoldem(const QString& name, bool small) {
     form.close();
 }
 
+void ShootYacht(const QString& name, bool small) {
+    PlaceWindow("Poker Yacht", small ? 486 : 598, small ? 464 : 468);
+    TPokerYachtForm form;
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    form.StartNewHand(1);
+    QTest::qWait(50);
+    Save(&form, name + "-1-dealt.png");
+
+    Click(&form, form.btnHold[1]);
+    Click(&form, form.btnHold[2]);
+    Click(&form, form.btnDeal, {40, 30});
+    for (int index : {5, 2, 8, 11, 15, 0})
+        form.CategoryClick(index);
+    Click(&form, form.btnHold[0]);
+    Click(&form, form.btnDeal, {40, 30});
+    Click(&form, form.btnDeal, {40, 30});
+    // Pointing at an open category shows what the hand would score there.
+    QLabel* hint = form.lblHand[9];
+    QTest::mouseMove(form.windowHandle(), hint->mapTo(&form, QPoint(20, 6)));
+    QTest::qWait(900);
+    Save(&form, name + "-2-mid.png");
+
+    for (int index = 0; index < CategoryCount; ++index)
+        form.CategoryClick(index);
+    QTest::qWait(50);
+    Save(&form, name + "-3-finished.png");
+    form.close();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -86,6 +118,7 @@ int main(int argc, char* argv[]) {
             const QString look = QStringLiteral("%1-%2").arg(
                 cardSize == 0 ? "small" : "large", background == 0 ? "colour" : "wallpaper");
             ShootHoldem(folder + "/holdem-" + look, cardSize == 0);
+            ShootYacht(folder + "/yacht-" + look, cardSize == 0);
         }
     CloseGameData();
     return 0;

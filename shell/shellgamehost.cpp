@@ -65,6 +65,11 @@ QIcon TShellGameHost::ToolbarIcon(ToolbarButton button) {
     }
 }
 
+QIcon TShellGameHost::TableButtonIcon(TableButton button) {
+    return LoadProgramIcon(button == TableButton::Deal ? QStringLiteral("BTN_DEAL")
+                                                       : QStringLiteral("BTN_CASHIN"));
+}
+
 void ConnectGameWindows() {
     SetGameHost(&host);
     for (int game = 0; game < GameCount; ++game)

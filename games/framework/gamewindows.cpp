@@ -4,7 +4,9 @@
 #include "pokercolumnsform.h"
 #include "pokereliminationform.h"
 #include "pokerpuzzleform.h"
+#include "pokerholdemform.h"
 #include "pokersquaresform.h"
+#include "pokeryachtform.h"
 
 #include <QWidget>
 #include <memory>
@@ -28,6 +30,8 @@ constexpr TGameWindow GameWindows[] = {
     {PokerColumnsGame, &Make<TPokerColumnsForm>},
     {PokerEliminationGame, &Make<TPokerEliminationForm>},
     {PokerPuzzleGame, &Make<TPokerPuzzleForm>},
+    {PokerHoldemGame, &Make<TPokerHoldemForm>},
+    {PokerYachtGame, &Make<TPokerYachtForm>},
 };
 } // namespace
 

@@ -621,31 +621,38 @@ QImage PokerColumns() {
 }
 
 QImage PokerHoldem() {
+    // The window in small: the hand with its hold buttons, the stock fanned
+    // above the score panel, Deal, the hand panel and Cash In below.
     TMiniature m(QSize(187, 143));
-    const int hand[5] = {12, 51, 38, 11, 10};
+    const int hand[5] = {12, 25, 38, 51, 10}; // kings and a jack
     for (int i = 0; i < 5; ++i) {
-        m.Card(hand[i], QRectF(5 + i * 22, 8, 20, 28));
-        m.Button(QRectF(5.5 + i * 22, 40.5, 19, 7));
+        const QRectF card(5 + i * 21.5, 14, 19, 26.4);
+        m.Card(hand[i], card);
+        m.Button(QRectF(card.left() + 0.5, 45.5, 18, 6));
     }
-    // The 104-card stock, the hand panel and the score sheet.
-    for (int i = 0; i < 14; ++i)
-        m.Card(-1, QRectF(8 + i * 2, 60, 20, 28));
-    m.Button(QRectF(46.5, 62.5, 62, 24));
-    m.Sheet(QRectF(8.5, 100.5, 100, 36), 3);
-    m.Sheet(QRectF(118.5, 8.5, 62, 128), 11);
+    for (int i = 0; i < 40; ++i)
+        m.Card(-1, QRectF(114 + i * 1.2, 14, 19, 26.4));
+    m.Button(QRectF(5.5, 58.5, 22, 17));
+    m.Sheet(QRectF(32.5, 58.5, 50, 17), 3);
+    m.Button(QRectF(87.5, 58.5, 22, 17));
+    m.Button(QRectF(114.5, 48.5, 66, 8));
+    m.Sheet(QRectF(114.5, 59.5, 66, 78), 11);
     return m.Take();
 }
 
 QImage PokerYacht() {
+    // The window in small: the hand of nines to aces with its hold buttons,
+    // Deal under the middle card, and the score card beside them.
     TMiniature m(QSize(166, 143));
-    // Nines to aces only.
     const int hand[5] = {8 + 39, 9 + 13, 10, 0 + 26, 0 + 39};
     for (int i = 0; i < 5; ++i) {
-        m.Card(hand[i], QRectF(4 + i * 20, 10, 18.5, 26));
-        m.Button(QRectF(5.5 + i * 20, 40.5, 16, 7));
+        const QRectF card(4 + i * 19.5, 10, 17.5, 24.5);
+        m.Card(hand[i], card);
+        m.Button(QRectF(card.left() + 0.5, 39.5, 16, 6));
     }
-    m.Button(QRectF(38.5, 58.5, 30, 20));
-    m.Sheet(QRectF(108, 6, 54, 131), 18);
+    m.Button(QRectF(41.5, 51.5, 22, 16));
+    m.Button(QRectF(104.5, 6.5, 56, 8));
+    m.Sheet(QRectF(104.5, 18.5, 56, 119), 22);
     return m.Take();
 }
 

@@ -6,11 +6,14 @@
 #include "pokercolumns.h"
 #include "pokerelimination.h"
 #include "pokerpuzzle.h"
+#include "pokerholdem.h"
 #include "pokersquares.h"
+#include "pokeryacht.h"
 #include "recordingoutside.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -35,6 +38,11 @@ public:
     // The score sheet as text, and the sum of its entries.
     virtual std::string ScoreSheet() = 0;
     virtual int ScoreSheetSum() = 0;
+    // How often one card may lie in the game at once (two decks: 2).
+    virtual int CopiesOfEachCard() { return 1; }
+    // Whether the deal's number is part of what an undo gives back (Poker
+    // Yacht keeps the number of the newest turn's deck).
+    virtual bool UndoRestoresHandNumber() { return true; }
 };
 
 class PokerSquaresDriver : public SoakDriver {
@@ -202,6 +210,50 @@ public:
         for (const THandSlot& slot : game_.Sheet.Slots)
             cashed += slot.IsEmpty() ? 0 : GridSide;
         return DeckSize - cashed;
+class PokerHoldemDriver : public SoakDriver {
+public:
+    explicit PokerHoldemDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    // While drawing: 32 ways to mark the hand before a draw, and Cash In.
+    int MoveChoices() override {
+        if (game_.DealEnabled())
+            return 33;
+        return game_.CashInEnabled() ? 1 : 0;
+    }
+    void Play(int choice) override {
+        if (!game_.DealEnabled() || choice == 32) {
+            game_.CashInHand();
+            return;
+        }
+        for (int position = 0; position < HandPositions; ++position) {
+            const bool hold = (choice >> position & 1) != 0;
+            if ((game_.HoldMarks[static_cast<std::size_t>(position)] == MarkHold) != hold)
+                game_.ToggleHold(position);
+        }
+        game_.DrawCards();
+    }
+    // Cards only ever leave the stock from its top: what is left is the
+    // bottom of the stock as dealt, and the hand came from above it.
+    int CardsInPlay() override {
+        TCardPile& deck = game_.Deck();
+        const int left = deck.GetCardCount();
+        if (game_.MoveCount == 0) {
+            dealt_.clear();
+            for (const TCard* card : deck.Cards)
+                dealt_.push_back(card->Name);
+            for (int position = HandPositions - 1; position >= 0; --position)
+                dealt_.push_back(game_.Place(position).CardAt(0)->Name);
+        }
+        EXPECT_EQ(dealt_.size(), 104u);
+        for (int i = 0; i < left; ++i)
+            EXPECT_EQ(deck.CardAt(i)->Name, dealt_[static_cast<std::size_t>(i)]);
+        int held = 0;
+        for (int position = 0; position < HandPositions; ++position)
+            if (const TCard* card = game_.Place(position).CardAt(TCardPile::TopIndex)) {
+                ++held;
+                EXPECT_NE(std::find(dealt_.begin() + left, dealt_.end(), card->Name), dealt_.end());
+            }
+        return left + held;
     }
     std::string ScoreSheet() override {
         std::string text;
@@ -214,6 +266,14 @@ public:
         int sum = 0;
         for (const TLineScore& line : game_.Lines.Lines)
             sum += line.Score;
+                    std::to_string(slot.Score) + " ";
+        const TCurrentHand& hand = game_.CurrentHand;
+        return text + std::to_string(hand.Category) + "/" + std::to_string(hand.CardTotal) + "/" +
+               std::to_string(hand.HandScore) + (game_.DealEnabled() ? " D" : " d") +
+               (game_.CashInEnabled() ? "C " : "c ");
+    }
+    int ScoreSheetSum() override {
+        int sum = 0;
         for (const THandSlot& slot : game_.Sheet.Slots)
             sum += slot.Score;
         return sum;
@@ -333,6 +393,86 @@ private:
         return choices;
     }
     TPokerPuzzleGame game_;
+    int CopiesOfEachCard() override { return 2; }
+
+private:
+    TPokerHoldemGame game_;
+    std::vector<std::string> dealt_; // the stock as dealt, bottom first
+};
+
+class PokerYachtDriver : public SoakDriver {
+public:
+    explicit PokerYachtDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    // The open categories, and while Deal is enabled 32 ways to mark the
+    // hand before a draw.
+    int MoveChoices() override {
+        if (!game_.HandInProgress())
+            return 0;
+        return static_cast<int>(OpenCategories().size()) + (game_.DealEnabled() ? 32 : 0);
+    }
+    void Play(int choice) override {
+        const std::vector<int> open = OpenCategories();
+        if (choice < static_cast<int>(open.size())) {
+            game_.ScoreCategoryClick(open[static_cast<std::size_t>(choice)]);
+            return;
+        }
+        const int marks = choice - static_cast<int>(open.size());
+        for (int position = 0; position < HandPositions; ++position) {
+            const bool hold = (marks >> position & 1) != 0;
+            if ((game_.HoldMarks[static_cast<std::size_t>(position)] == MarkHold) != hold)
+                game_.ToggleHold(position);
+        }
+        game_.DrawCards();
+    }
+    // Every card comes from the turn's deck of nines to aces, the hand is
+    // full while the game goes on, and no turn draws more than twice.
+    int CardsInPlay() override {
+        int count = game_.Deck().GetCardCount();
+        for (const TCard* card : game_.Deck().Cards)
+            EXPECT_TRUE(card->Value == FS_ACE || card->Value >= FS_NINE) << card->Name;
+        for (int position = 0; position < HandPositions; ++position) {
+            const TCard* card = game_.Place(position).CardAt(TCardPile::TopIndex);
+            EXPECT_EQ(card != nullptr, game_.HandInProgress());
+            count += card != nullptr ? 1 : 0;
+        }
+        // Five cards dealt from 24, then at most two draws of five.
+        const int left = game_.Deck().GetCardCount();
+        EXPECT_LE(game_.DrawCount, 2);
+        if (game_.HandInProgress()) {
+            EXPECT_LE(left, 19);
+            EXPECT_GE(left, 19 - 5 * game_.DrawCount);
+        } else {
+            EXPECT_EQ(left, 0);
+        }
+        return count;
+    }
+    std::string ScoreSheet() override {
+        std::string text;
+        for (const TCategory& category : game_.Categories)
+            text +=
+                std::to_string(category.Score) + (category.Used ? "u" : "o") + category.Hint + " ";
+        return text + std::to_string(game_.DrawCount) + " " + std::to_string(game_.CategoriesUsed) +
+               " " + std::to_string(game_.SubTotal) + " " + std::to_string(game_.Bonus) +
+               (game_.DealEnabled() ? " D " : " d ");
+    }
+    int ScoreSheetSum() override {
+        int sum = game_.Bonus;
+        for (const TCategory& category : game_.Categories)
+            sum += category.Score;
+        return sum;
+    }
+    bool UndoRestoresHandNumber() override { return false; }
+
+private:
+    std::vector<int> OpenCategories() const {
+        std::vector<int> open;
+        for (int index = 0; index < CategoryCount; ++index)
+            if (!game_.Categories[static_cast<std::size_t>(index)].Used)
+                open.push_back(index);
+        return open;
+    }
+    TPokerYachtGame game_;
 };
 
 struct SoakedGame {
@@ -348,6 +488,8 @@ const SoakedGame soakedGames[] = {
     {"PokerElimination",
      [](TGameOutside& o) { return std::make_unique<PokerEliminationDriver>(o); }, 1500},
     {"PokerPuzzle", [](TGameOutside& o) { return std::make_unique<PokerPuzzleDriver>(o); }, 2000},
+    {"PokerHoldem", [](TGameOutside& o) { return std::make_unique<PokerHoldemDriver>(o); }, 600},
+    {"PokerYacht", [](TGameOutside& o) { return std::make_unique<PokerYachtDriver>(o); }, 600},
 };
 
 void PrintTo(const SoakedGame& soaked, std::ostream* out) {
@@ -368,8 +510,11 @@ std::string Position(SoakDriver& driver) {
     for (int place = 0; place < game.PlaceCount(); ++place)
         pile(game.Place(place), game.PlaceFlags(place));
     pile(game.Deck(), game.DeckFlags());
-    return text + driver.ScoreSheet() + std::to_string(game.MoveCount) + " " +
-           std::to_string(game.TotalScore) + " " + std::to_string(game.HandNumber());
+    text += driver.ScoreSheet() + std::to_string(game.MoveCount) + " " +
+            std::to_string(game.TotalScore);
+    if (driver.UndoRestoresHandNumber())
+        text += " " + std::to_string(game.HandNumber());
+    return text;
 }
 
 void CheckCards(SoakDriver& driver) {
@@ -386,8 +531,9 @@ void CheckCards(SoakDriver& driver) {
         count(game.Place(place));
     count(game.Deck());
     ASSERT_EQ(static_cast<int>(seen.size()), driver.CardsInPlay());
+    const auto copies = static_cast<std::size_t>(driver.CopiesOfEachCard());
     for (int n : numbers)
-        ASSERT_EQ(numbers.count(n), 1u) << "two cards numbered " << n;
+        ASSERT_LE(numbers.count(n), copies) << "too many cards numbered " << n;
     ASSERT_EQ(game.TotalScore, driver.ScoreSheetSum());
 }
 

@@ -2,11 +2,11 @@
 // hands and redeals.  After each step: no card lost or duplicated, the total
 // is the sum of the score sheet, and an undo gives back exactly the position
 // before the move.  A game joins the soak with a driver and one table row.
-#include "pokershuffle.h"
 #include "pokercolumns.h"
 #include "pokerelimination.h"
-#include "pokerpuzzle.h"
 #include "pokerholdem.h"
+#include "pokerpuzzle.h"
+#include "pokershuffle.h"
 #include "pokersquares.h"
 #include "pokeryacht.h"
 #include "recordingoutside.h"
@@ -120,6 +120,20 @@ public:
         for (const TLineScore& line : game_.Lines.Lines)
             text += std::to_string(line.Category) + "/" + std::to_string(line.CardTotal) + "/" +
                     std::to_string(line.Score) + " ";
+        return text;
+    }
+    int ScoreSheetSum() override {
+        int sum = 0;
+        for (const TLineScore& line : game_.Lines.Lines)
+            sum += line.Score;
+        return sum;
+    }
+
+private:
+    static constexpr int MaxSwaps = 60;
+    TPokerShuffleGame game_;
+};
+
 // Poker Columns: placements by click and by drag, cash-ins, and, once the deck
 // is empty and nothing can be cashed in, drags from cell to cell.
 class PokerColumnsDriver : public SoakDriver {
@@ -147,6 +161,63 @@ public:
             ASSERT_TRUE(game_.TableauAccepts(move.to));
             game_.Place(move.to).AddCard(card);
             game_.TableauEndDrag(move.to);
+            break;
+        }
+        }
+    }
+    int CardsInPlay() override {
+        int cashed = 0;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            cashed += slot.IsEmpty() ? 0 : GridSide;
+        return DeckSize - cashed;
+    }
+    std::string ScoreSheet() override {
+        std::string text;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "/" +
+                    std::to_string(slot.Multiplier) + "/" + std::to_string(slot.Score) + " ";
+        return text;
+    }
+    int ScoreSheetSum() override {
+        int sum = 0;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            sum += slot.Score;
+        return sum;
+    }
+
+private:
+    struct Move {
+        enum Kind { Click, DeckDrag, CashIn, CellDrag } kind;
+        int from; // the line cashed in, or the cell a card is dragged from
+        int to;   // the cell a card goes to
+    };
+    std::vector<Move> Moves() const {
+        std::vector<Move> moves;
+        if (!game_.HandInProgress())
+            return moves;
+        for (int line = 0; line < LineCount; ++line)
+            if (game_.CanCashIn(line))
+                moves.push_back({Move::CashIn, line, -1});
+        for (int cell = 0; cell < GridPlaces; ++cell) {
+            if (!game_.TableauAccepts(cell))
+                continue;
+            if (game_.DeckHoldsCards()) {
+                moves.push_back({cell % 2 == 0 ? Move::Click : Move::DeckDrag, -1, cell});
+                continue;
+            }
+            // Rearranging only while nothing can be cashed in, so hands end.
+            if (!moves.empty() && moves.front().kind == Move::CashIn)
+                continue;
+            for (int from = 0; from < GridPlaces; ++from)
+                if (from % GridSide != cell % GridSide && game_.IsOpen(from) &&
+                    !game_.IsEmpty(from))
+                    moves.push_back({Move::CellDrag, from, cell});
+        }
+        return moves;
+    }
+    TPokerColumnsGame game_;
+};
+
 // The score sheet of the cash-in games as text, and its sum.
 std::string HandSheetText(const THandSheet& sheet) {
     std::string text;
@@ -205,113 +276,6 @@ public:
         }
         }
     }
-    int CardsInPlay() override {
-        int cashed = 0;
-        for (const THandSlot& slot : game_.Sheet.Slots)
-            cashed += slot.IsEmpty() ? 0 : GridSide;
-        return DeckSize - cashed;
-class PokerHoldemDriver : public SoakDriver {
-public:
-    explicit PokerHoldemDriver(TGameOutside& outside) : game_(outside) {}
-    TGame& Game() override { return game_; }
-    // While drawing: 32 ways to mark the hand before a draw, and Cash In.
-    int MoveChoices() override {
-        if (game_.DealEnabled())
-            return 33;
-        return game_.CashInEnabled() ? 1 : 0;
-    }
-    void Play(int choice) override {
-        if (!game_.DealEnabled() || choice == 32) {
-            game_.CashInHand();
-            return;
-        }
-        for (int position = 0; position < HandPositions; ++position) {
-            const bool hold = (choice >> position & 1) != 0;
-            if ((game_.HoldMarks[static_cast<std::size_t>(position)] == MarkHold) != hold)
-                game_.ToggleHold(position);
-        }
-        game_.DrawCards();
-    }
-    // Cards only ever leave the stock from its top: what is left is the
-    // bottom of the stock as dealt, and the hand came from above it.
-    int CardsInPlay() override {
-        TCardPile& deck = game_.Deck();
-        const int left = deck.GetCardCount();
-        if (game_.MoveCount == 0) {
-            dealt_.clear();
-            for (const TCard* card : deck.Cards)
-                dealt_.push_back(card->Name);
-            for (int position = HandPositions - 1; position >= 0; --position)
-                dealt_.push_back(game_.Place(position).CardAt(0)->Name);
-        }
-        EXPECT_EQ(dealt_.size(), 104u);
-        for (int i = 0; i < left; ++i)
-            EXPECT_EQ(deck.CardAt(i)->Name, dealt_[static_cast<std::size_t>(i)]);
-        int held = 0;
-        for (int position = 0; position < HandPositions; ++position)
-            if (const TCard* card = game_.Place(position).CardAt(TCardPile::TopIndex)) {
-                ++held;
-                EXPECT_NE(std::find(dealt_.begin() + left, dealt_.end(), card->Name), dealt_.end());
-            }
-        return left + held;
-    }
-    std::string ScoreSheet() override {
-        std::string text;
-        for (const THandSlot& slot : game_.Sheet.Slots)
-            text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "/" +
-                    std::to_string(slot.Multiplier) + "/" + std::to_string(slot.Score) + " ";
-        return text;
-    }
-    int ScoreSheetSum() override {
-        int sum = 0;
-        for (const TLineScore& line : game_.Lines.Lines)
-            sum += line.Score;
-                    std::to_string(slot.Score) + " ";
-        const TCurrentHand& hand = game_.CurrentHand;
-        return text + std::to_string(hand.Category) + "/" + std::to_string(hand.CardTotal) + "/" +
-               std::to_string(hand.HandScore) + (game_.DealEnabled() ? " D" : " d") +
-               (game_.CashInEnabled() ? "C " : "c ");
-    }
-    int ScoreSheetSum() override {
-        int sum = 0;
-        for (const THandSlot& slot : game_.Sheet.Slots)
-            sum += slot.Score;
-        return sum;
-    }
-
-private:
-    static constexpr int MaxSwaps = 60;
-    TPokerShuffleGame game_;
-    struct Move {
-        enum Kind { Click, DeckDrag, CashIn, CellDrag } kind;
-        int from; // the line cashed in, or the cell a card is dragged from
-        int to;   // the cell a card goes to
-    };
-    std::vector<Move> Moves() const {
-        std::vector<Move> moves;
-        if (!game_.HandInProgress())
-            return moves;
-        for (int line = 0; line < LineCount; ++line)
-            if (game_.CanCashIn(line))
-                moves.push_back({Move::CashIn, line, -1});
-        for (int cell = 0; cell < GridPlaces; ++cell) {
-            if (!game_.TableauAccepts(cell))
-                continue;
-            if (game_.DeckHoldsCards()) {
-                moves.push_back({cell % 2 == 0 ? Move::Click : Move::DeckDrag, -1, cell});
-                continue;
-            }
-            // Rearranging only while nothing can be cashed in, so hands end.
-            if (!moves.empty() && moves.front().kind == Move::CashIn)
-                continue;
-            for (int from = 0; from < GridPlaces; ++from)
-                if (from % GridSide != cell % GridSide && game_.IsOpen(from) &&
-                    !game_.IsEmpty(from))
-                    moves.push_back({Move::CellDrag, from, cell});
-        }
-        return moves;
-    }
-    TPokerColumnsGame game_;
     int CardsInPlay() override { return 52 - 5 * FilledSlots(game_.Sheet); }
     std::string ScoreSheet() override { return HandSheetText(game_.Sheet); }
     int ScoreSheetSum() override { return HandSheetSum(game_.Sheet); }
@@ -393,6 +357,69 @@ private:
         return choices;
     }
     TPokerPuzzleGame game_;
+};
+
+class PokerHoldemDriver : public SoakDriver {
+public:
+    explicit PokerHoldemDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    // While drawing: 32 ways to mark the hand before a draw, and Cash In.
+    int MoveChoices() override {
+        if (game_.DealEnabled())
+            return 33;
+        return game_.CashInEnabled() ? 1 : 0;
+    }
+    void Play(int choice) override {
+        if (!game_.DealEnabled() || choice == 32) {
+            game_.CashInHand();
+            return;
+        }
+        for (int position = 0; position < HandPositions; ++position) {
+            const bool hold = (choice >> position & 1) != 0;
+            if ((game_.HoldMarks[static_cast<std::size_t>(position)] == MarkHold) != hold)
+                game_.ToggleHold(position);
+        }
+        game_.DrawCards();
+    }
+    // Cards only ever leave the stock from its top: what is left is the
+    // bottom of the stock as dealt, and the hand came from above it.
+    int CardsInPlay() override {
+        TCardPile& deck = game_.Deck();
+        const int left = deck.GetCardCount();
+        if (game_.MoveCount == 0) {
+            dealt_.clear();
+            for (const TCard* card : deck.Cards)
+                dealt_.push_back(card->Name);
+            for (int position = HandPositions - 1; position >= 0; --position)
+                dealt_.push_back(game_.Place(position).CardAt(0)->Name);
+        }
+        EXPECT_EQ(dealt_.size(), 104u);
+        for (int i = 0; i < left; ++i)
+            EXPECT_EQ(deck.CardAt(i)->Name, dealt_[static_cast<std::size_t>(i)]);
+        int held = 0;
+        for (int position = 0; position < HandPositions; ++position)
+            if (const TCard* card = game_.Place(position).CardAt(TCardPile::TopIndex)) {
+                ++held;
+                EXPECT_NE(std::find(dealt_.begin() + left, dealt_.end(), card->Name), dealt_.end());
+            }
+        return left + held;
+    }
+    std::string ScoreSheet() override {
+        std::string text;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "/" +
+                    std::to_string(slot.Score) + " ";
+        const TCurrentHand& hand = game_.CurrentHand;
+        return text + std::to_string(hand.Category) + "/" + std::to_string(hand.CardTotal) + "/" +
+               std::to_string(hand.HandScore) + (game_.DealEnabled() ? " D" : " d") +
+               (game_.CashInEnabled() ? "C " : "c ");
+    }
+    int ScoreSheetSum() override {
+        int sum = 0;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            sum += slot.Score;
+        return sum;
+    }
     int CopiesOfEachCard() override { return 2; }
 
 private:

@@ -47,18 +47,20 @@ TEST_F(ScaledScreen, DisplayReportGivesTheScreensOwnPixelsAndDensity) {
 }
 
 // Stored values are screen pixels: the window opens at a quarter fewer of
-// Qt's units and writes back what it read.
+// Qt's units and writes back what it read (a placement that fits the screen,
+// which is 800 x 600 pixels here).
 TEST_F(ScaledScreen, StoredPlacementIsInScreenPixelsBothWays) {
-    PlaceWindow("Poker Squares", 100, 50, 1000, 750);
+    WriteIniInteger("Options", "CardSize", 0);
+    PlaceWindow("Poker Squares", 40, 50, 720, 500);
     Open(1);
-    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(80, 40));
-    EXPECT_EQ(form->size(), QSize(800, 600));
+    EXPECT_EQ(form->frameGeometry().topLeft(), QPoint(32, 40));
+    EXPECT_EQ(form->size(), QSize(576, 400));
     EXPECT_EQ(ScreenScale(form.get()), 1.25);
     EXPECT_TRUE(form->close());
-    EXPECT_EQ(ReadIniInteger("Poker Squares", "Left", -1), 100);
+    EXPECT_EQ(ReadIniInteger("Poker Squares", "Left", -1), 40);
     EXPECT_EQ(ReadIniInteger("Poker Squares", "Top", -1), 50);
-    EXPECT_EQ(ReadIniInteger("Poker Squares", "Width", -1), 1000);
-    EXPECT_EQ(ReadIniInteger("Poker Squares", "Height", -1), 750);
+    EXPECT_EQ(ReadIniInteger("Poker Squares", "Width", -1), 720);
+    EXPECT_EQ(ReadIniInteger("Poker Squares", "Height", -1), 500);
 }
 
 // Qt's scaling enlarges everything already, so the layouts go by 96 dots per

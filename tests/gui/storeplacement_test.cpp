@@ -64,7 +64,8 @@ TEST_F(StoredPlacement, GameWindowOffScreenIsCentred) {
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_TRUE(Screen().contains(form.geometry())) << form.geometry().x();
-    EXPECT_EQ(form.geometry().center(), Screen().center());
+    // Centred as a frame: the client may sit a frame's width off the middle.
+    EXPECT_LE((form.geometry().center() - Screen().center()).manhattanLength(), 8);
     form.close();
 }
 

@@ -1,6 +1,7 @@
 #include "pokersquaresform.h"
 
 #include "hintmark.h"
+#include "linescores.h"
 #include "pokercalc.h"
 #include "scoresheet.h"
 #include "squareshinter.h"
@@ -19,12 +20,6 @@ namespace {
 // The fan of the deck: steps of 8 pixels, so all 25 cards fit.
 constexpr float DeckStep = 8.0f;
 
-QStringList LineCaptions() {
-    QStringList captions;
-    for (int line = 0; line < LineCount; ++line)
-        captions << QString::fromStdString(LineCaption(line));
-    return captions;
-}
 } // namespace
 
 TPokerSquaresForm::TPokerSquaresForm(QWidget* launcher)
@@ -188,13 +183,7 @@ void TPokerSquaresForm::closeEvent(QCloseEvent* event) {
 void TPokerSquaresForm::ShowScores() {
     ClearHint();
     mnuHint->setEnabled(game_->HandInProgress());
-    for (int line = 0; line < LineCount; ++line) {
-        const TLineScore& score = game_->Lines.Lines[static_cast<std::size_t>(line)];
-        Panel4->ShowRow(line,
-                        QString::fromStdString(HandNames[static_cast<std::size_t>(score.Category)]),
-                        score.Score);
-    }
-    Panel4->ShowTotal(game_->TotalScore);
+    ShowLineSheet(*Panel4, game_->Lines, game_->TotalScore);
 }
 
 void TPokerSquaresForm::ShowPile(int pile) {

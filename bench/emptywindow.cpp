@@ -1,6 +1,7 @@
 // The yardstick for the program's start-up: what any Qt 6 Widgets program
-// pays, a main window with a menu bar and a seven-row list, timed the same
-// way (bench/startup.sh).  It links Qt Widgets alone.
+// pays, a main window with a menu bar and a list of the seven games (the same
+// rows, so the same letters to draw), timed the same way (bench/startup.sh).
+// It links Qt Widgets alone.
 #include "startupprobe.h"
 
 #include <QApplication>
@@ -16,8 +17,10 @@ int main(int argc, char* argv[]) {
     game->addAction(QStringLiteral("E&xit"));
     window.menuBar()->addMenu(QStringLiteral("&Help"))->addAction(QStringLiteral("&About"));
     auto* list = new QListWidget(&window);
-    for (int row = 1; row <= 7; ++row)
-        list->addItem(QStringLiteral("Game %1").arg(row));
+    list->addItems({QStringLiteral("Poker Squares"), QStringLiteral("Poker Shuffle"),
+                    QStringLiteral("Poker Elimination"), QStringLiteral("Poker Puzzle"),
+                    QStringLiteral("Poker Columns"), QStringLiteral("Poker Holdem"),
+                    QStringLiteral("Poker Yacht")});
     window.setCentralWidget(list);
     window.resize(540, 407);
     WatchFirstPaint(&window);

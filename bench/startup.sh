@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up of the launcher next to the floor every Qt 6 Widgets program pays
-# (a main window with a menu bar and a seven-row list, bench/emptywindow.cpp),
+# (a main window with a menu bar and a list of the seven games,
+# bench/emptywindow.cpp),
 # in one run under one virtual X server:
 #   - wall time from process start to the first paint (median of RUNS),
 #   - resident memory at the first paint and three seconds later (medians),

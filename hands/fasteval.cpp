@@ -1,6 +1,7 @@
 #include "fasteval.h"
 
 #include <array>
+#include <atomic>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -80,13 +81,15 @@ std::vector<std::uint16_t> BuildTable() {
     return table;
 }
 
-const std::vector<std::uint16_t>& Table() {
-    static const std::vector<std::uint16_t> table = BuildTable();
-    return table;
-}
+// Built on first use, not before main: the launcher starts without it, and
+// only a search (a hint, a benchmark) pays for it.  After that the hot path
+// costs one load and a branch that is always taken the same way.
+std::atomic<const std::uint16_t*> TableData{nullptr};
 
-// Built before main, so the hot path needs no guard for it.
-const std::uint16_t* const TableData = Table().data();
+void BuildTableOnce() {
+    static const std::vector<std::uint16_t> table = BuildTable();
+    TableData.store(table.data(), std::memory_order_release);
+}
 
 constexpr bool IsFlush(FastCard sum) {
     const FastCard suits = sum >> SuitShift;
@@ -115,8 +118,17 @@ FastCard FastPlaceOf(char value, char suit) {
     return Code(RankIndex(value), SuitIndex(suit));
 }
 
+// Out of line, so that the hot path needs no stack frame.
+[[gnu::noinline]] static HandResult BuildTableAndEvaluate(FastCard sum) {
+    BuildTableOnce();
+    return FastEvaluateSum(sum);
+}
+
 HandResult FastEvaluateSum(FastCard sum) {
-    const std::uint16_t entry = TableData[sum & RankMask];
+    const std::uint16_t* table = TableData.load(std::memory_order_acquire);
+    if (table == nullptr) [[unlikely]]
+        return BuildTableAndEvaluate(sum);
+    const std::uint16_t entry = table[sum & RankMask];
     const int category = IsFlush(sum) ? (entry >> 4) & 0xF : entry & 0xF;
     const int total = (entry & WheelBit) ? 15 : static_cast<int>((sum >> ValueShift) & 0xFF);
     return {category, total};

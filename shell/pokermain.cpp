@@ -5,6 +5,7 @@
 #include "cardimages.h"
 #include "catalogue.h"
 #include "colorvalue.h"
+#include "fittedtextlabel.h"
 #include "gamedata.h"
 #include "gameregistry.h"
 #include "helpviewer.h"
@@ -19,8 +20,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QFontInfo>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QLabel>
@@ -71,21 +70,6 @@ QToolButton* SpeedButton(QWidget* parent, const char* name, const QString& capti
     button->setAutoRaise(true);
     button->setGeometry(place);
     return button;
-}
-
-// The description box keeps its size; with a wide font the text is set
-// slightly smaller so that all of it shows.
-void FitTextInto(QLabel* label) {
-    QFont font = label->parentWidget()->font();
-    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
-    for (int pixels = QFontInfo(font).pixelSize(); pixels >= 8; --pixels) {
-        font.setPixelSize(pixels);
-        const QRect needed = QFontMetrics(font).boundingRect(QRect(0, 0, label->width(), 10000),
-                                                             flags, label->text());
-        if (needed.height() <= label->height())
-            break;
-    }
-    label->setFont(font);
 }
 
 QString WholeNumber(float value) {
@@ -219,9 +203,11 @@ void TPokerMainForm::BuildClient() {
     Bevel2->setFrameShadow(QFrame::Sunken);
     Bevel2->setGeometry(332, 28, 153, 2);
 
-    lblGameDescription = MakeLabel(PanelGameSelect, "lblGameDescription", QString(),
-                                   QRect(332, 36, 153, 93), Qt::AlignLeft | Qt::AlignTop);
-    lblGameDescription->setWordWrap(true);
+    // The description box keeps its size; with a wide font the text is set
+    // slightly smaller so that all of it shows.
+    lblGameDescription = new TFittedTextLabel(PanelGameSelect);
+    lblGameDescription->setObjectName(QStringLiteral("lblGameDescription"));
+    lblGameDescription->setGeometry(332, 36, 153, 93);
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
     Label11 = MakeLabel(PanelGameSelect, "Label11", QStringLiteral("Games Played:"),
@@ -339,7 +325,6 @@ void TPokerMainForm::lstGamesClick() {
         QPixmap::fromImage(LoadProgramPicture(QString::fromLatin1(game.Picture))));
     // Descriptions are read into a 200-character buffer.
     lblGameDescription->setText(LoadResString(game.DescriptionId).left(199));
-    FitTextInto(lblGameDescription);
     LoadGameStats(i);
     const TGameStats& stats = GameStats[static_cast<std::size_t>(i)];
     lblGameName->setText(QString::fromStdString(game.Name()));

@@ -9,8 +9,6 @@ TSharedForms* current = nullptr;
 } // namespace
 
 TSharedForms::TSharedForms() {
-    if (SelectHandFormCreator)
-        selectHand_ = SelectHandFormCreator();
     current = this;
 }
 
@@ -18,6 +16,14 @@ TSharedForms::~TSharedForms() {
     current = nullptr;
     OptionsDialogForm = nullptr;
     StatsDialogForm = nullptr;
+}
+
+QWidget* SharedSelectHandDialog() {
+    if (current == nullptr)
+        return nullptr;
+    if (!current->selectHand_ && SelectHandFormCreator)
+        current->selectHand_ = SelectHandFormCreator();
+    return current->selectHand_.get();
 }
 
 TStatsDialogForm* SharedStatsDialog() {

@@ -1,9 +1,9 @@
 // The windows made once and kept, hidden, until the end: the Select Hand
 // dialog (when the game windows have registered it), the statistics window
-// and the options window.  Select Hand is made at start; the statistics and
-// options windows the first time they are asked for (SharedStatsDialog,
-// SharedOptionsDialog), so that nothing the launcher does not show is built
-// before it first paints.  They live until the TSharedForms goes.
+// and the options window.  Each is made the first time it is asked for (a
+// game asking for a hand number, SharedStatsDialog, SharedOptionsDialog), so
+// that nothing the launcher does not show is built before it first paints.
+// They live until the TSharedForms goes.
 #pragma once
 
 #include <QWidget>
@@ -22,6 +22,10 @@ public:
 private:
     friend TStatsDialogForm* SharedStatsDialog();
     friend TOptionsDialogForm* SharedOptionsDialog();
+    // The Select Hand dialog the game windows registered (SelectHandFormCreator),
+    // made on first use; null without a TSharedForms or a registered dialog.
+    QWidget* SharedSelectHandDialog();
+    friend QWidget* SharedSelectHandDialog();
 
     std::unique_ptr<QWidget> selectHand_;
     std::unique_ptr<TStatsDialogForm> stats_;
@@ -32,3 +36,6 @@ private:
 // OptionsDialogForm), made on first use; null while no TSharedForms lives.
 TStatsDialogForm* SharedStatsDialog();
 TOptionsDialogForm* SharedOptionsDialog();
+// The Select Hand dialog the game windows registered (SelectHandFormCreator),
+// made on first use; null without a TSharedForms or a registered dialog.
+QWidget* SharedSelectHandDialog();

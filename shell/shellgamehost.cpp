@@ -78,4 +78,5 @@ void ConnectGameWindows() {
         CreateSelectHandForm(nullptr);
         return std::unique_ptr<QWidget>(SelectHandForm);
     };
+    MakeSharedSelectHandForm = [] { SharedSelectHandDialog(); };
 }

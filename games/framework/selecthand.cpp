@@ -17,6 +17,7 @@
 #include <optional>
 
 TSelectHandForm* SelectHandForm = nullptr;
+void (*MakeSharedSelectHandForm)() = nullptr;
 
 namespace {
 // A 32-bit signed decimal integer, blanks around it allowed; nothing else.
@@ -157,6 +158,8 @@ void CreateSelectHandForm(QWidget* owner) {
 
 int SelectHandNumber(QWidget* gameWindow, int currentHand) {
     QPointer<TSelectHandForm> own;
+    if (SelectHandForm == nullptr && MakeSharedSelectHandForm != nullptr)
+        MakeSharedSelectHandForm();
     TSelectHandForm* form = SelectHandForm;
     if (form == nullptr)
         form = own = new TSelectHandForm(gameWindow);

@@ -67,10 +67,12 @@ private:
     void FormActivate();
 };
 
-// The dialog every game window shares; the launcher creates it once at start
-// (CreateSelectHandForm).  Without one, a game window makes its own.
+// The dialog every game window shares, created once (CreateSelectHandForm).
+// The program makes it the first time a game asks for a hand number, through
+// MakeSharedSelectHandForm; without either, a game window makes its own.
 extern TSelectHandForm* SelectHandForm;
 void CreateSelectHandForm(QWidget* owner);
+extern void (*MakeSharedSelectHandForm)();
 
 // Shows the dialog modally with the current number and returns the choice
 // (-1 when cancelled).

@@ -1,3 +1,4 @@
+#include "fittedtextlabel.h"
 #include "gameregistry.h"
 #include "pokermain.h"
 #include "programresources.h"
@@ -7,6 +8,8 @@
 #include "wallpaper.h"
 
 #include <QFile>
+#include <QFontInfo>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -176,6 +179,51 @@ TEST_F(Launcher, RebuildWallpaperFollowsTheStore) {
     }
     FreeWallpaperBitmap();
     EXPECT_EQ(WallpaperBitmap, nullptr);
+}
+
+TEST_F(Launcher, HiddenWindowsAreMadeOnFirstUseAndKept) {
+    int made = 0;
+    SelectHandFormCreator = [&made] {
+        ++made;
+        return std::make_unique<QWidget>();
+    };
+    TPokerMainForm form(StoreFile());
+    TSharedForms forms;
+    form.show();
+    EXPECT_EQ(made, 0);
+    EXPECT_EQ(StatsDialogForm, nullptr);
+    QWidget* selectHand = SharedSelectHandDialog();
+    EXPECT_NE(selectHand, nullptr);
+    EXPECT_EQ(SharedSelectHandDialog(), selectHand);
+    EXPECT_EQ(made, 1);
+    SelectHandFormCreator = {};
+    form.close();
+}
+
+TEST_F(Launcher, DescriptionIsSetSmallerOnlyWhenItWouldNotFit) {
+    TFittedTextLabel label(nullptr);
+    label.resize(153, 93);
+    label.setText(QStringLiteral("A short text."));
+    EXPECT_EQ(label.FittedFont(), label.font());
+    // As long as a description can be (199 characters).
+    const QString longText =
+        QStringLiteral("Several rather lengthy words wrapping onto many lines. ")
+            .repeated(4)
+            .left(199);
+    label.setText(longText);
+    const QFont fitted = label.FittedFont();
+    EXPECT_LT(QFontInfo(fitted).pixelSize(), QFontInfo(label.font()).pixelSize());
+    const int flags = Qt::TextWordWrap | Qt::AlignLeft | Qt::AlignTop;
+    EXPECT_LE(QFontMetrics(fitted).boundingRect(QRect(0, 0, 153, 10000), flags, longText).height(),
+              93);
+    // One pixel larger would not have fitted (unless the smallest size was reached).
+    if (QFontInfo(fitted).pixelSize() > 8) {
+        QFont larger = fitted;
+        larger.setPixelSize(QFontInfo(fitted).pixelSize() + 1);
+        EXPECT_GT(
+            QFontMetrics(larger).boundingRect(QRect(0, 0, 153, 10000), flags, longText).height(),
+            93);
+    }
 }
 
 TEST_F(Launcher, ClearedStatisticsShowAsSoonAsTheStatisticsWindowCloses) {

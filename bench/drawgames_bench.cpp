@@ -5,72 +5,23 @@
 // category scored (a new turn deck, five new cards, the score card and its
 // hints).
 // Run: build/bench/drawgames_bench [games]   (QT_QPA_PLATFORM=offscreen by default)
-#include "gamedata.h"
 #include "pokerholdemform.h"
 #include "pokeryachtform.h"
+#include "windowtiming.h"
 
 #include <QApplication>
 #include <QLabel>
-#include <QElapsedTimer>
-#include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 
 #include <algorithm>
-#include <cstdio>
-#include <functional>
 #include <vector>
 
 namespace {
 
-// Notes that a widget was asked to paint.
-class PaintWatch : public QObject {
-public:
-    bool painted = false;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        if (event->type() == QEvent::Paint)
-            painted = true;
-        return false;
-    }
-};
-
-double Median(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-double Percentile95(std::vector<double> v) {
-    std::sort(v.begin(), v.end());
-    return v[v.size() * 95 / 100];
-}
-
-// Clicks the widget and waits (at most a second) until `last` has painted;
-// returns the milliseconds taken, or a negative number if it never painted.
+// Clicks the middle of `target` and waits until `last` has painted.
 double ClickToPaint(QWidget* form, QWidget* target, QWidget* last) {
-    PaintWatch watch;
-    last->installEventFilter(&watch);
-    QElapsedTimer clock;
-    clock.start();
-    QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {},
-                      target->mapTo(form, target->rect().center()));
-    while (!watch.painted && clock.elapsed() < 1000)
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 1);
-    const double ms = static_cast<double>(clock.nsecsElapsed()) / 1e6;
-    last->removeEventFilter(&watch);
-    return watch.painted ? ms : -1;
-}
-
-void Report(const char* what, const std::vector<double>& times) {
-    std::printf("%s: median %.3f ms, 95th percentile %.3f ms (%zu clicks)\n", what, Median(times),
-                Percentile95(times), times.size());
-}
-
-void PlaceWindow(const char* section, int width, int height) {
-    WriteIniInteger(section, "State", 0);
-    WriteIniInteger(section, "Width", width);
-    WriteIniInteger(section, "Height", height);
+    return ClickUntilPainted(form, target, target->rect().center(), last);
 }
 
 void BenchHoldem(int games) {
@@ -89,7 +40,7 @@ void BenchHoldem(int games) {
         }
     }
     form.close();
-    Report("Poker Holdem, Cash In to repainted", cashIns);
+    Report("Poker Holdem, Cash In to repainted:", cashIns);
 }
 
 void BenchYacht(int games) {
@@ -109,22 +60,17 @@ void BenchYacht(int games) {
         }
     }
     form.close();
-    Report("Poker Yacht, category scored to repainted", turns);
+    Report("Poker Yacht, category scored to repainted:", turns);
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    TWindowBench bench;
     QApplication app(argc, argv);
+    bench.OpenStore();
     const int games = argc > 1 ? std::max(1, std::atoi(argv[1])) : 20;
-    QTemporaryDir folder;
-    InitGameData((folder.path() + "/Tressalo.INI").toStdString());
-    WriteIniInteger("Options", "CardSize", 1);
-    WriteIniInteger("Options", "BackgroundType", 1);
     BenchHoldem(games);
     BenchYacht(games);
-    CloseGameData();
     return 0;
 }

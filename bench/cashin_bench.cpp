@@ -47,7 +47,7 @@ void BenchElimination(int hands) {
                 placements.push_back(ms);
         }
     }
-    Report("Poker Elimination, placement:          ", placements);
+    Report("Poker Elimination, placement:       ", placements);
     Report("Poker Elimination, cash-in by label:", cashIns);
     form.Elimination().Close();
     form.close();

@@ -45,6 +45,37 @@ public:
     virtual bool UndoRestoresHandNumber() { return true; }
 };
 
+// The score sheets as text (what an undo must give back) and their sums.
+std::string LineSheetText(const TLineSheet& sheet) {
+    std::string text;
+    for (const TLineScore& line : sheet.Lines)
+        text += std::to_string(line.Category) + "/" + std::to_string(line.CardTotal) + "/" +
+                std::to_string(line.Score) + " ";
+    return text;
+}
+
+int LineSheetSum(const TLineSheet& sheet) {
+    int sum = 0;
+    for (const TLineScore& line : sheet.Lines)
+        sum += line.Score;
+    return sum;
+}
+
+std::string HandSheetText(const THandSheet& sheet) {
+    std::string text;
+    for (const THandSlot& slot : sheet.Slots)
+        text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "x" +
+                std::to_string(slot.Multiplier) + "=" + std::to_string(slot.Score) + " ";
+    return text;
+}
+
+int HandSheetSum(const THandSheet& sheet) {
+    int sum = 0;
+    for (const THandSlot& slot : sheet.Slots)
+        sum += slot.Score;
+    return sum;
+}
+
 class PokerSquaresDriver : public SoakDriver {
 public:
     explicit PokerSquaresDriver(TGameOutside& outside) : game_(outside) {}
@@ -65,19 +96,8 @@ public:
         game_.DeckEndDrag(cell);
     }
     int CardsInPlay() override { return GridPlaces; }
-    std::string ScoreSheet() override {
-        std::string text;
-        for (const TLineScore& line : game_.Lines.Lines)
-            text += std::to_string(line.Category) + "/" + std::to_string(line.CardTotal) + "/" +
-                    std::to_string(line.Score) + " ";
-        return text;
-    }
-    int ScoreSheetSum() override {
-        int sum = 0;
-        for (const TLineScore& line : game_.Lines.Lines)
-            sum += line.Score;
-        return sum;
-    }
+    std::string ScoreSheet() override { return LineSheetText(game_.Lines); }
+    int ScoreSheetSum() override { return LineSheetSum(game_.Lines); }
 
 private:
     std::vector<int> FreeCells() const {
@@ -115,19 +135,8 @@ public:
         game_.TableauEndDrag(from, to);
     }
     int CardsInPlay() override { return GridPlaces; }
-    std::string ScoreSheet() override {
-        std::string text;
-        for (const TLineScore& line : game_.Lines.Lines)
-            text += std::to_string(line.Category) + "/" + std::to_string(line.CardTotal) + "/" +
-                    std::to_string(line.Score) + " ";
-        return text;
-    }
-    int ScoreSheetSum() override {
-        int sum = 0;
-        for (const TLineScore& line : game_.Lines.Lines)
-            sum += line.Score;
-        return sum;
-    }
+    std::string ScoreSheet() override { return LineSheetText(game_.Lines); }
+    int ScoreSheetSum() override { return LineSheetSum(game_.Lines); }
 
 private:
     static constexpr int MaxSwaps = 60;
@@ -171,19 +180,8 @@ public:
             cashed += slot.IsEmpty() ? 0 : GridSide;
         return DeckSize - cashed;
     }
-    std::string ScoreSheet() override {
-        std::string text;
-        for (const THandSlot& slot : game_.Sheet.Slots)
-            text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "/" +
-                    std::to_string(slot.Multiplier) + "/" + std::to_string(slot.Score) + " ";
-        return text;
-    }
-    int ScoreSheetSum() override {
-        int sum = 0;
-        for (const THandSlot& slot : game_.Sheet.Slots)
-            sum += slot.Score;
-        return sum;
-    }
+    std::string ScoreSheet() override { return HandSheetText(game_.Sheet); }
+    int ScoreSheetSum() override { return HandSheetSum(game_.Sheet); }
 
 private:
     struct Move {
@@ -219,21 +217,6 @@ private:
 };
 
 // The score sheet of the cash-in games as text, and its sum.
-std::string HandSheetText(const THandSheet& sheet) {
-    std::string text;
-    for (const THandSlot& slot : sheet.Slots)
-        text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "x" +
-                std::to_string(slot.Multiplier) + "=" + std::to_string(slot.Score) + " ";
-    return text;
-}
-
-int HandSheetSum(const THandSheet& sheet) {
-    int sum = 0;
-    for (const THandSlot& slot : sheet.Slots)
-        sum += slot.Score;
-    return sum;
-}
-
 int FilledSlots(const THandSheet& sheet) {
     int filled = 0;
     for (const THandSlot& slot : sheet.Slots)

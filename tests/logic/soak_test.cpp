@@ -45,6 +45,17 @@ public:
     virtual bool UndoRestoresHandNumber() { return true; }
 };
 
+// The way the deck view drags: lift the top card, deliver it to a place that
+// accepts it, end the drag.
+template <typename Game> void DragFromDeck(Game& game, int to) {
+    TCard* top = game.Deck().CardAt(TCardPile::TopIndex);
+    ASSERT_TRUE(game.DeckMouseDown(true, top));
+    ASSERT_TRUE(game.TableauAccepts(to));
+    game.Deck().RemoveCard(top);
+    game.Place(to).AddCard(top);
+    game.DeckEndDrag(to);
+}
+
 // The score sheets as text (what an undo must give back) and their sums.
 std::string LineSheetText(const TLineSheet& sheet) {
     std::string text;
@@ -88,12 +99,7 @@ public:
             return;
         }
         // The other half of the moves go the way the deck view drags.
-        TCard* top = game_.Deck().CardAt(TCardPile::TopIndex);
-        ASSERT_TRUE(game_.DeckMouseDown(true, top));
-        ASSERT_TRUE(game_.TableauAccepts(cell));
-        game_.Deck().RemoveCard(top);
-        game_.Place(cell).AddCard(top);
-        game_.DeckEndDrag(cell);
+        DragFromDeck(game_, cell);
     }
     int CardsInPlay() override { return GridPlaces; }
     std::string ScoreSheet() override { return LineSheetText(game_.Lines); }
@@ -155,14 +161,7 @@ public:
         switch (move.kind) {
         case Move::Click: game_.PlaceDeckCard(move.to); break;
         case Move::CashIn: game_.CashInLine(move.from); break;
-        case Move::DeckDrag: {
-            TCard* top = game_.Deck().CardAt(TCardPile::TopIndex);
-            ASSERT_TRUE(game_.DeckMouseDown(true, top));
-            game_.Deck().RemoveCard(top);
-            game_.Place(move.to).AddCard(top);
-            game_.DeckEndDrag(move.to);
-            break;
-        }
+        case Move::DeckDrag: DragFromDeck(game_, move.to); break;
         case Move::CellDrag: {
             TCard* card = game_.Place(move.from).CardAt(TCardPile::TopIndex);
             ASSERT_TRUE(game_.TableauMouseDown(move.from, true, card));
@@ -216,7 +215,7 @@ private:
     TPokerColumnsGame game_;
 };
 
-// The score sheet of the cash-in games as text, and its sum.
+// How many lines of a cash-in game's sheet are cashed in.
 int FilledSlots(const THandSheet& sheet) {
     int filled = 0;
     for (const THandSlot& slot : sheet.Slots)
@@ -238,16 +237,7 @@ public:
         switch (c.kind) {
         case Kind::CashIn: game_.CashInLine(c.from); break;
         case Kind::Click: EXPECT_FALSE(game_.TableauMouseDown(c.to, true, nullptr)); break;
-        case Kind::DeckDrag: {
-            // The way the deck view drags: lift the top card, deliver it.
-            TCard* top = game_.Deck().CardAt(TCardPile::TopIndex);
-            ASSERT_TRUE(game_.DeckMouseDown(true, top));
-            ASSERT_TRUE(game_.TableauAccepts(c.to));
-            game_.Deck().RemoveCard(top);
-            game_.Place(c.to).AddCard(top);
-            game_.DeckEndDrag(c.to);
-            break;
-        }
+        case Kind::DeckDrag: DragFromDeck(game_, c.to); break;
         case Kind::PlaceDrag: {
             TCard* card = game_.Place(c.from).CardAt(0);
             ASSERT_TRUE(game_.TableauMouseDown(c.from, true, card));

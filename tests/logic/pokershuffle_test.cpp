@@ -1,3 +1,4 @@
+#include "leavinghand.h"
 #include "pokercalc.h"
 #include "pokershuffle.h"
 #include "recordingoutside.h"
@@ -196,15 +197,8 @@ TEST_F(PokerShuffle, UndoBringsBothCardsBackAndIsThenNoLongerOffered) {
 
 // Each way of leaving a hand, and what it asks and records.
 TEST_F(PokerShuffle, AHandWithASwapAsksBeforeItIsLeftAndOneWithoutRecordsNothing) {
-    struct Case {
-        const char* name;
-        int swaps;
-        bool byClosing;
-        bool answer;
-        bool asks;
-        bool records;
-    };
-    const Case cases[] = {
+    // Moves: swaps made before leaving.
+    const TLeavingCase cases[] = {
         {"new hand after the deal", 0, false, true, false, false},
         {"new hand after a swap, No", 1, false, false, true, false},
         {"new hand after swaps, Yes", 3, false, true, true, true},
@@ -212,38 +206,11 @@ TEST_F(PokerShuffle, AHandWithASwapAsksBeforeItIsLeftAndOneWithoutRecordsNothing
         {"close after a swap, No", 1, true, false, true, false},
         {"close after a swap, Yes", 1, true, true, true, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const TLeavingCase& c : cases) {
         RecordingOutside world;
         TPokerShuffleGame shuffle(world);
-        shuffle.DealHand(21);
-        for (int i = 0; i < c.swaps; ++i)
-            shuffle.Swap(i, 24 - i);
-        const int score = shuffle.TotalScore;
-        world.answer = c.answer;
-        if (c.byClosing) {
-            const bool closes = shuffle.CloseQuery();
-            EXPECT_EQ(closes, !c.asks || c.answer);
-            if (closes)
-                shuffle.Close();
-        } else {
-            EXPECT_EQ(shuffle.StartNewHand(NewRandomHand), !c.asks || c.answer);
-        }
-        ASSERT_EQ(world.questions.size(), c.asks ? 1u : 0u);
-        if (c.asks) {
-            EXPECT_EQ(world.questions[0],
-                      c.byClosing
-                          ? "Are you sure you want to abandon this hand and exit this game?"
-                          : "Are you sure you want to abandon this hand and deal a new one?");
-        }
-        ASSERT_EQ(world.results.size(), c.records ? 1u : 0u);
-        if (c.records) {
-            EXPECT_EQ(world.results[0], std::make_pair(PokerShuffleGame, score));
-        }
-        if (c.asks && !c.answer) {
-            EXPECT_EQ(shuffle.MoveCount, c.swaps);
-            EXPECT_EQ(shuffle.HandNumber(), 21);
-        }
+        CheckLeavingHand(shuffle, world, PokerShuffleGame, 21, c,
+                         [&](int i) { shuffle.Swap(i, 24 - i); });
     }
 }
 

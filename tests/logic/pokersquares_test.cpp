@@ -1,4 +1,5 @@
 #include "context.h"
+#include "leavinghand.h"
 #include "pokercalc.h"
 #include "pokersquares.h"
 #include "recordingoutside.h"
@@ -122,15 +123,8 @@ TEST_F(PokerSquares, ClicksOnAClosedCellDoNothing) {
 
 // Each way of leaving a hand, and what it asks and records.
 TEST_F(PokerSquares, EveryHandLeftIsRecordedExactlyOnce) {
-    struct Case {
-        const char* name;
-        int moves;      // cards placed before leaving
-        bool byClosing; // leave by closing the window, else New Hand
-        bool answer;    // the player's answer, if asked
-        bool asks;      // a question is expected
-        bool records;   // one result is expected
-    };
-    const Case cases[] = {
+    // Moves: cards placed before leaving.
+    const TLeavingCase cases[] = {
         {"new hand after a fresh deal", 0, false, true, false, true},
         {"new hand after the 25th card", 25, false, true, false, true},
         {"new hand mid-hand, No", 3, false, false, true, false},
@@ -140,44 +134,11 @@ TEST_F(PokerSquares, EveryHandLeftIsRecordedExactlyOnce) {
         {"close mid-hand, No", 3, true, false, true, false},
         {"close mid-hand, Yes", 3, true, true, true, true},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
+    for (const TLeavingCase& c : cases) {
         RecordingOutside world;
         TPokerSquaresGame squares(world);
-        squares.DealHand(7);
-        for (int cell = 0; cell < c.moves; ++cell)
-            squares.TableauClick(cell);
-        const int score = squares.TotalScore;
-        world.answer = c.answer;
-        if (c.byClosing) {
-            const bool closes = squares.CloseQuery();
-            EXPECT_EQ(closes, !c.asks || c.answer);
-            if (closes)
-                squares.Close();
-        } else {
-            EXPECT_EQ(squares.StartNewHand(NewRandomHand), !c.asks || c.answer);
-        }
-        ASSERT_EQ(world.questions.size(), c.asks ? 1u : 0u);
-        if (c.asks) {
-            EXPECT_EQ(world.questions[0],
-                      c.byClosing
-                          ? "Are you sure you want to abandon this hand and exit this game?"
-                          : "Are you sure you want to abandon this hand and deal a new one?");
-        }
-        ASSERT_EQ(world.results.size(), c.records ? 1u : 0u);
-        if (c.records) {
-            EXPECT_EQ(world.results[0], std::make_pair(PokerSquaresGame, score));
-        }
-        if (!c.records && c.asks) {
-            // No leaves the hand exactly as it was.
-            EXPECT_EQ(squares.MoveCount, c.moves);
-            EXPECT_EQ(squares.HandNumber(), 7);
-        }
-        // Closing once more (the window going away) records nothing further.
-        if (c.byClosing && c.answer) {
-            squares.Close();
-            EXPECT_EQ(world.results.size(), c.records ? 1u : 0u);
-        }
+        CheckLeavingHand(squares, world, PokerSquaresGame, 7, c,
+                         [&](int cell) { squares.TableauClick(cell); });
     }
 }
 

@@ -1,6 +1,7 @@
 #include "pokercolumnsform.h"
 
 #include "cashinpanel.h"
+#include "pileviews.h"
 #include "pokercalc.h"
 #include "scoresheet.h"
 
@@ -24,37 +25,19 @@ TPokerColumnsForm::TPokerColumnsForm(QWidget* launcher)
           new TCashInPanel(Panel1, PopupMenu1, {14, 66, 118, 170, 222}, {17, 69, 121, 173, 225})),
       Panel4(new TScoreSheetPanel(HandCaptions(), Panel1)),
       game_(std::make_unique<TPokerColumnsGame>(Outside())) {
-    for (int cell = 0; cell < GridPlaces; ++cell) {
-        auto* view = new TCardPileView(this);
-        view->setObjectName(QStringLiteral("CardPileView%1").arg(cell + 1));
-        view->SetIsBordered(true);
-        view->SetAllowDrag(true);
-        view->OnMouseDown = [this](TCardPileView* sender, Qt::MouseButton button,
-                                   Qt::KeyboardModifiers, int,
-                                   int) { TableauMouseDown(sender, button); };
-        view->OnDragOver = [this](QWidget* sender, TCardPileView* source, int x, int y,
-                                  TDragState state, bool& accept) {
-            TableauDragOver(sender, source, x, y, state, accept);
-        };
-        view->OnStartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); };
-        view->OnEndDrag = [this](TCardPileView* sender, QWidget*, int, int) {
-            TableauEndDrag(sender);
-        };
-        CardPileView[static_cast<std::size_t>(cell)] = view;
-        Tableau.push_back(view);
-    }
-    DeckPileView = new TCardPileView(this);
-    DeckPileView->setObjectName(QStringLiteral("DeckPileView"));
-    DeckPileView->SetXOffset(DeckStep);
-    DeckPileView->SetState(FS_EMPTY);
-    DeckPileView->SetAllowDrag(true);
-    DeckPileView->OnMouseDown = [this](TCardPileView* sender, Qt::MouseButton button,
-                                       Qt::KeyboardModifiers, int,
-                                       int) { DeckMouseDown(sender, button); };
-    DeckPileView->OnStartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); };
-    DeckPileView->OnEndDrag = [this](TCardPileView* sender, QWidget*, int, int) {
-        DeckEndDrag(sender);
-    };
+    MakePlaceViews(
+        this, CardPileView, Tableau, true,
+        {.MouseDown = [this](TCardPileView* sender,
+                             Qt::MouseButton button) { TableauMouseDown(sender, button); },
+         .StartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); },
+         .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); },
+         .EndDrag = [this](TCardPileView* sender) { TableauEndDrag(sender); }});
+    DeckPileView = MakeDeckView(
+        this, DeckStep,
+        {.MouseDown = [this](TCardPileView* sender,
+                             Qt::MouseButton button) { DeckMouseDown(sender, button); },
+         .StartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); },
+         .EndDrag = [this](TCardPileView* sender) { DeckEndDrag(sender); }});
 
     PanelScore->resize(285, 313);
     Panel1->setObjectName(QStringLiteral("Panel1"));

@@ -1,5 +1,7 @@
 #include "pokereliminationform.h"
 
+#include "pileviews.h"
+
 namespace {
 // The fan of the deck: steps of 4 pixels, so all 52 cards fit.
 constexpr float DeckStep = 4.0f;
@@ -8,37 +10,19 @@ constexpr float DeckStep = 4.0f;
 TPokerEliminationForm::TPokerEliminationForm(QWidget* launcher)
     : TCashInForm(PokerEliminationGame, launcher, {12, 65, 118, 171, 224}, {16, 69, 122, 175, 228}),
       game_(std::make_unique<TPokerEliminationGame>(Outside())) {
-    for (int place = 0; place < GridPlaces; ++place) {
-        auto* view = new TCardPileView(this);
-        view->setObjectName(QStringLiteral("CardPileView%1").arg(place + 1));
-        view->SetIsBordered(true);
-        view->SetAllowDrag(true);
-        view->OnMouseDown = [this](TCardPileView* sender, Qt::MouseButton button,
-                                   Qt::KeyboardModifiers, int,
-                                   int) { TableauMouseDown(sender, button); };
-        view->OnStartDrag = [this](TCardPileView* sender) { TableauDragStart(sender); };
-        view->OnDragOver = [this](QWidget* sender, TCardPileView* source, int x, int y,
-                                  TDragState state, bool& accept) {
-            TableauDragOver(sender, source, x, y, state, accept);
-        };
-        view->OnEndDrag = [this](TCardPileView* sender, QWidget*, int, int) {
-            TableauEndDrag(sender);
-        };
-        CardPileView[static_cast<std::size_t>(place)] = view;
-        Tableau.push_back(view);
-    }
-    DeckPileView = new TCardPileView(this);
-    DeckPileView->setObjectName(QStringLiteral("DeckPileView"));
-    DeckPileView->SetXOffset(DeckStep);
-    DeckPileView->SetState(FS_EMPTY);
-    DeckPileView->SetAllowDrag(true);
-    DeckPileView->OnMouseDown = [this](TCardPileView* sender, Qt::MouseButton button,
-                                       Qt::KeyboardModifiers, int,
-                                       int) { DeckMouseDown(sender, button); };
-    DeckPileView->OnStartDrag = [this](TCardPileView* sender) { TableauDragStart(sender); };
-    DeckPileView->OnEndDrag = [this](TCardPileView* sender, QWidget*, int, int) {
-        DeckEndDrag(sender);
-    };
+    MakePlaceViews(
+        this, CardPileView, Tableau, true,
+        {.MouseDown = [this](TCardPileView* sender,
+                             Qt::MouseButton button) { TableauMouseDown(sender, button); },
+         .StartDrag = [this](TCardPileView* sender) { TableauDragStart(sender); },
+         .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); },
+         .EndDrag = [this](TCardPileView* sender) { TableauEndDrag(sender); }});
+    DeckPileView = MakeDeckView(
+        this, DeckStep,
+        {.MouseDown = [this](TCardPileView* sender,
+                             Qt::MouseButton button) { DeckMouseDown(sender, button); },
+         .StartDrag = [this](TCardPileView* sender) { TableauDragStart(sender); },
+         .EndDrag = [this](TCardPileView* sender) { DeckEndDrag(sender); }});
     FinishCashInCreate(game_.get());
 }
 

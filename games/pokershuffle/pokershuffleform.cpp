@@ -1,6 +1,7 @@
 #include "pokershuffleform.h"
 
 #include "linescores.h"
+#include "pileviews.h"
 #include "scoresheet.h"
 
 #include <QAction>
@@ -17,29 +18,17 @@ TPokerShuffleForm::TPokerShuffleForm(QWidget* launcher)
     : TGameForm(PokerShuffleGame, launcher), Panel3(new QFrame(PanelScore)),
       Panel4(new TScoreSheetPanel(LineCaptions(), Panel3)),
       game_(std::make_unique<TPokerShuffleGame>(Outside())) {
-    for (int place = 0; place < GridPlaces; ++place) {
-        auto* view = new TCardPileView(this);
-        view->setObjectName(QStringLiteral("CardPileView%1").arg(place + 1));
-        view->SetAllowDrag(true);
+    MakePlaceViews(
+        this, CardPileView, Tableau, false,
+        {.MouseDown = [this](TCardPileView* sender,
+                             Qt::MouseButton button) { TableauMouseDown(sender, button); },
+         .StartDrag = [this](TCardPileView* sender) { TableauStartDrag(sender); },
+         .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); },
+         .EndDrag = [this](TCardPileView* sender) { TableauEndDrag(sender); }});
+    for (TCardPileView* view : CardPileView)
         view->SetState(FS_RECYCLE);
-        view->OnMouseDown = [this](TCardPileView* sender, Qt::MouseButton button,
-                                   Qt::KeyboardModifiers, int,
-                                   int) { TableauMouseDown(sender, button); };
-        view->OnStartDrag = [this](TCardPileView* sender) { TableauStartDrag(sender); };
-        view->OnDragOver = [this](QWidget* sender, TCardPileView* source, int x, int y,
-                                  TDragState state, bool& accept) {
-            TableauDragOver(sender, source, x, y, state, accept);
-        };
-        view->OnEndDrag = [this](TCardPileView* sender, QWidget*, int, int) {
-            TableauEndDrag(sender);
-        };
-        CardPileView[static_cast<std::size_t>(place)] = view;
-        Tableau.push_back(view);
-    }
-    DeckPileView = new TCardPileView(this);
-    DeckPileView->setObjectName(QStringLiteral("DeckPileView"));
-    DeckPileView->SetXOffset(DeckStep);
-    DeckPileView->SetState(FS_EMPTY);
+    // The deck is hidden: every card is on the table.
+    DeckPileView = MakeDeckView(this, DeckStep, {});
     DeckPileView->setEnabled(false);
     DeckPileView->hide();
 

@@ -2,6 +2,7 @@
 
 #include "hintmark.h"
 #include "linescores.h"
+#include "pileviews.h"
 #include "pokercalc.h"
 #include "scoresheet.h"
 #include "squareshinter.h"
@@ -27,31 +28,15 @@ TPokerSquaresForm::TPokerSquaresForm(QWidget* launcher)
       Panel4(new TScoreSheetPanel(LineCaptions(), Panel3)),
       game_(std::make_unique<TPokerSquaresGame>(Outside())), hinter_(new TSquaresHinter(this)),
       hintBusyTimer_(new QTimer(this)) {
-    for (int cell = 0; cell < GridPlaces; ++cell) {
-        auto* view = new TCardPileView(this);
-        view->setObjectName(QStringLiteral("CardPileView%1").arg(cell + 1));
-        view->SetIsBordered(true);
-        view->SetAllowDrag(true);
-        view->OnClick = [this](TCardPileView* sender) { TableauClick(sender); };
-        view->OnDragOver = [this](QWidget* sender, TCardPileView* source, int x, int y,
-                                  TDragState state, bool& accept) {
-            TableauDragOver(sender, source, x, y, state, accept);
-        };
-        CardPileView[static_cast<std::size_t>(cell)] = view;
-        Tableau.push_back(view);
-    }
-    DeckPileView = new TCardPileView(this);
-    DeckPileView->setObjectName(QStringLiteral("DeckPileView"));
-    DeckPileView->SetXOffset(DeckStep);
-    DeckPileView->SetState(FS_EMPTY);
-    DeckPileView->SetAllowDrag(true);
-    DeckPileView->OnMouseDown = [this](TCardPileView* sender, Qt::MouseButton button,
-                                       Qt::KeyboardModifiers, int,
-                                       int) { DeckMouseDown(sender, button); };
-    DeckPileView->OnStartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); };
-    DeckPileView->OnEndDrag = [this](TCardPileView* sender, QWidget*, int, int) {
-        DeckEndDrag(sender);
-    };
+    MakePlaceViews(this, CardPileView, Tableau, true,
+                   {.Click = [this](TCardPileView* sender) { TableauClick(sender); },
+                    .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); }});
+    DeckPileView = MakeDeckView(
+        this, DeckStep,
+        {.MouseDown = [this](TCardPileView* sender,
+                             Qt::MouseButton button) { DeckMouseDown(sender, button); },
+         .StartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); },
+         .EndDrag = [this](TCardPileView* sender) { DeckEndDrag(sender); }});
 
     PanelScore->resize(285, 277);
     Panel3->setGeometry(8, 48, 269, 221);

@@ -5,26 +5,17 @@
 #include "cashinpanel.h"
 #include "gamedata.h"
 #include "pokercolumnsform.h"
+#include "shots.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLabel>
 #include <QMenu>
-#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
 #include <cstdio>
 
 namespace {
-
-void Save(QWidget* form, const QString& file) {
-    form->grab().save(file);
-    // The whole screen too, so the drag picture and menus show.
-    if (QScreen* screen = QGuiApplication::primaryScreen())
-        screen->grabWindow(0).save(QString(file).replace(".png", "-screen.png"));
-    std::printf("%s\n", qPrintable(file));
-}
 
 class Player {
 public:
@@ -74,41 +65,31 @@ private:
     TPokerColumnsForm& form_;
 };
 
-void Shoot(const QString& folder, int cardSize, int backgroundType) {
-    WriteIniInteger("Options", "CardSize", cardSize);
-    WriteIniInteger("Options", "BackgroundType", backgroundType);
-    WriteIniInteger("Poker Columns", "State", 0);
-    WriteIniInteger("Poker Columns", "Left", 20);
-    WriteIniInteger("Poker Columns", "Top", 40);
-    WriteIniInteger("Poker Columns", "Width", cardSize == 0 ? 560 : 700);
-    WriteIniInteger("Poker Columns", "Height", cardSize == 0 ? 440 : 560);
-    const QString name = QStringLiteral("%1/columns-%2-%3")
-                             .arg(folder, cardSize == 0 ? "small" : "large",
-                                  backgroundType == 0 ? "colour" : "wallpaper");
+void Shoot(const QString& folder, const TLook& look) {
+    PlaceShotWindow("Poker Columns", look.Small() ? 560 : 700, look.Small() ? 440 : 560);
+    const QString name = folder + "/columns-" + look.Name();
 
     TPokerColumnsForm form;
-    form.show();
-    (void)QTest::qWaitForWindowExposed(&form);
-    QTest::qWait(100);
+    ShowForShots(&form);
     form.StartNewHand(1);
     QTest::qWait(50);
-    Save(&form, name + "-1-dealt.png");
+    SaveShot(&form, name + "-1-dealt.png");
 
     Player player(form);
     player.Place(14);
     QTest::qWait(50);
-    Save(&form, name + "-2-mid.png");
+    SaveShot(&form, name + "-2-mid.png");
 
     // A drag from the deck, held over an upper empty cell.
     TCardPileView* deck = form.DeckPileView;
     const QPoint grab = deck->CardPosition(deck->Pile.GetCardCount() - 1) + QPoint(20, 30);
     player.HoldDrag(deck, grab, player.Cell(3));
-    Save(&form, name + "-3-dragging.png");
+    SaveShot(&form, name + "-3-dragging.png");
     player.Release(player.Cell(3));
 
     player.Place(10);
     QTest::qWait(50);
-    if (cardSize == 1 && backgroundType == 0) {
+    if (look.CardSize == 1 && look.BackgroundType == 0) {
         // The popup menu with its Cash In submenu open.
         form.PopupMenu1->popup(form.mapToGlobal(QPoint(150, 150)));
         QTest::qWait(100);
@@ -116,16 +97,16 @@ void Shoot(const QString& folder, int cardSize, int backgroundType) {
         form.CashIn->mnuCashIn->popup(
             form.PopupMenu1->mapToGlobal(QPoint(form.PopupMenu1->width(), 0)));
         QTest::qWait(150);
-        Save(&form, name + "-menu.png");
+        SaveShot(&form, name + "-menu.png");
         form.CashIn->mnuCashIn->hide();
         form.PopupMenu1->hide();
     }
-    Save(&form, name + "-4-full.png");
+    SaveShot(&form, name + "-4-full.png");
 
     // The deck runs out; a card of the grid dragged over another column.
     player.Place(60);
     QTest::qWait(50);
-    Save(&form, name + "-5-deck-empty.png");
+    SaveShot(&form, name + "-5-deck-empty.png");
     TPokerColumnsGame& game = form.Columns();
     int from = 0;
     while (from < GridPlaces && game.IsEmpty(from))
@@ -135,7 +116,7 @@ void Shoot(const QString& folder, int cardSize, int backgroundType) {
         ++to;
     if (from < GridPlaces && to < GridPlaces) {
         player.HoldDrag(player.Cell(from), {30, 40}, player.Cell(to));
-        Save(&form, name + "-6-rearranging.png");
+        SaveShot(&form, name + "-6-rearranging.png");
         player.Release(player.Cell(to));
     }
 
@@ -149,24 +130,16 @@ void Shoot(const QString& folder, int cardSize, int backgroundType) {
         player.CashIn(line);
     }
     QTest::qWait(50);
-    Save(&form, name + "-7-finished.png");
+    SaveShot(&form, name + "-7-finished.png");
     form.close();
 }
 
 } // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    if (argc < 2) {
-        std::fprintf(stderr, "usage: columnshots OUTDIR\n");
+    TShotSession session(argc, argv, "columnshots");
+    if (!session.Ready())
         return 2;
-    }
-    const QString folder = QString::fromLocal8Bit(argv[1]);
-    QDir().mkpath(folder);
-    InitGameData((folder + "/Tressalo.INI").toStdString());
-    for (int cardSize : {0, 1})
-        for (int background : {0, 1})
-            Shoot(folder, cardSize, background);
-    CloseGameData();
+    session.EachLook([&](const TLook& look) { Shoot(session.Folder(), look); });
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "cardimages.h"
 
+#include "cardart.h"
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPaintDevice>
@@ -14,6 +16,8 @@ std::unique_ptr<TImageList> TCardImages::BackImages;
 std::unique_ptr<TImageList> TCardImages::PileImages;
 bool TCardImages::BitmapsLoaded = false;
 int TCardImages::PixelRatioSetting = 0;
+QSize TCardImages::FittedCardSize(72, 100);
+double TCardImages::FittedPixelRatio = 1.0;
 
 // The generated card set lives in a static library; registering it here also
 // makes sure the linker keeps it.
@@ -39,9 +43,10 @@ constexpr int LastResource = 158;
 TImageList::TImageList(int width, int height) : size_(width, height) {}
 
 void TImageList::AddMasked(const QImage& image) {
-    const int ratio = image.devicePixelRatio() > 1.0 ? 2 : 1;
+    const qreal ratio = image.devicePixelRatio();
     QImage masked = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    const QSize pixels = size_ * ratio;
+    const QSize pixels(qMax(1, qRound(size_.width() * ratio)),
+                       qMax(1, qRound(size_.height() * ratio)));
     if (masked.size() != pixels) // nearest pixels, so the key colour stays exact
         masked = masked.scaled(pixels, Qt::IgnoreAspectRatio, Qt::FastTransformation);
     for (int y = 0; y < masked.height(); ++y) {
@@ -73,6 +78,8 @@ void TImageList::Draw(QPainter& canvas, QPoint at, int index) const {
 }
 
 QSize TCardImages::CardPixelSize(_CardSize size) {
+    if (size == FS_FITTED)
+        return FittedCardSize;
     return size == FS_SMALL ? QSize(45, 63) : QSize(72, 100);
 }
 
@@ -88,9 +95,30 @@ int TCardImages::ArtPixelRatio() {
 
 namespace {
 
+std::unique_ptr<TImageList> DrawList(QSize size, double pixelRatio, int first, int count) {
+    auto list = std::make_unique<TImageList>(size.width(), size.height());
+    for (int i = 0; i < count; ++i)
+        list->AddMasked(cardart::RenderArtSized(first + i, size, pixelRatio));
+    return list;
+}
+
+void LoadFittedSet() {
+    if (TCardImages::BitmapsLoaded)
+        return;
+    TCardImages::TImageSet set =
+        TCardImages::DrawImageSet(TCardImages::FittedCardSize, TCardImages::FittedPixelRatio);
+    TCardImages::CardImages = std::move(set.Cards);
+    TCardImages::BackImages = std::move(set.Backs);
+    if (!TCardImages::PileImages)
+        TCardImages::PileImages = std::move(set.Piles);
+    TCardImages::BitmapsLoaded = true;
+}
+
 void EnsureImages() {
     if (TCardImages::CurrentCardSize == FS_SMALL)
         TCardImages::LoadSmallCardBitmaps();
+    else if (TCardImages::CurrentCardSize == FS_FITTED)
+        LoadFittedSet();
     else
         TCardImages::LoadCardBitmaps();
 }
@@ -150,6 +178,31 @@ void TCardImages::SetCardSize(int size) {
     LoadPileBitmaps();
 }
 
+void TCardImages::SetFittedCardSize(QSize size, double pixelRatio) {
+    size = size.expandedTo(CardPixelSize(FS_SMALL));
+    const double ratio = pixelRatio > 0.0 ? pixelRatio : 1.0;
+    const bool builtInRatio = ratio == static_cast<double>(ArtPixelRatio());
+    if (builtInRatio && size == CardPixelSize(FS_SMALL))
+        return SetCardSize(FS_SMALL);
+    if (builtInRatio && size == CardPixelSize(FS_LARGE))
+        return SetCardSize(FS_LARGE);
+    if (CurrentCardSize == FS_FITTED && size == FittedCardSize && ratio == FittedPixelRatio)
+        return;
+    FreeCardBitmaps();
+    CurrentCardSize = FS_FITTED;
+    FittedCardSize = size;
+    FittedPixelRatio = ratio;
+    EnsureImages();
+}
+
+TCardImages::TImageSet TCardImages::DrawImageSet(QSize size, double pixelRatio) {
+    TImageSet set;
+    set.Cards = DrawList(size, pixelRatio, FirstFace, FaceCount);
+    set.Backs = DrawList(size, pixelRatio, FirstBack, BackCount);
+    set.Piles = DrawList(size, pixelRatio, FirstMark, LastResource - FirstMark + 1);
+    return set;
+}
+
 void TCardImages::SetBackIndex(int index) {
     BackIndex = std::clamp(index, 0, BackCount - 1);
 }
@@ -157,6 +210,11 @@ void TCardImages::SetBackIndex(int index) {
 void TCardImages::LoadPileBitmaps() {
     if (PileImages)
         return;
+    if (CurrentCardSize == FS_FITTED) {
+        PileImages =
+            DrawList(FittedCardSize, FittedPixelRatio, FirstMark, LastResource - FirstMark + 1);
+        return;
+    }
     PileImages = LoadList(CurrentCardSize, FirstMark, LastResource - FirstMark + 1);
 }
 

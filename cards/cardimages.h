@@ -14,7 +14,8 @@
 
 class QPainter;
 
-enum _CardSize : int { FS_SMALL = 0, FS_LARGE = 1 };
+// FS_FITTED: cards drawn at a size fitted to the window (FittedCardSize).
+enum _CardSize : int { FS_SMALL = 0, FS_LARGE = 1, FS_FITTED = 2 };
 
 // The key colour: red 255, green 0, blue 255.
 inline constexpr unsigned FuchsiaKey = 0xFFFF00FFu;
@@ -60,6 +61,13 @@ public:
     static void LoadSmallCardBitmaps();
     static void FreeCardBitmaps();
     static void SetCardSize(int size);
+    // Cards of any size (logical pixels, 72 : 100) drawn from the card art
+    // for a screen of this pixel ratio.  The drawn set is kept while the size
+    // and ratio stay; only one fitted set is held at a time.  The two
+    // built-in sizes at a ratio of 1 or 2 use the built-in pictures.
+    static void SetFittedCardSize(QSize size, double pixelRatio);
+    static QSize FittedCardSize;
+    static double FittedPixelRatio;
     static _CardSize GetCardSize() { return CurrentCardSize; }
     // Backs are 0 to 2; other values are brought into that range.
     static void SetBackIndex(int index);
@@ -72,9 +80,16 @@ public:
     static void GetCardBitmap(const TCard& card, QPixmap& bitmap);
     static void LoadPileBitmaps();
 
-    // 45 x 63 or 72 x 100, by the current size.
+    // 45 x 63, 72 x 100 or the fitted size, by the current size.
     static QSize CardPixelSize();
     static QSize CardPixelSize(_CardSize size);
+
+    // Draws a whole set (faces, backs, marks) at a size for a pixel ratio,
+    // the way SetFittedCardSize does.
+    struct TImageSet {
+        std::unique_ptr<TImageList> Cards, Backs, Piles;
+    };
+    static TImageSet DrawImageSet(QSize size, double pixelRatio);
 
     // Resolution of the pictures loaded next: 0 (the default) follows the
     // screens, 2 when any of them is HiDPI and 1 otherwise; 1 or 2 forces it.

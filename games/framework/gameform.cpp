@@ -119,6 +119,8 @@ void TGameForm::BuildPopupMenu() {
 
 void TGameForm::FinishCreate(TGame* game) {
     game_ptr_ = game;
+    if (DeckPileView != nullptr)
+        deckStep_ = DeckPileView->XOffset();
     if (DeckPileView != nullptr) {
         std::vector<TCardPile*> places;
         for (TCardPileView* view : Tableau)
@@ -344,15 +346,31 @@ TSize TGameForm::GetBaseWindowSize() const {
     return ::GetBaseWindowSize(game_, small, At96Dpi());
 }
 
+bool TGameForm::CardsFitWindow() const {
+    return ReadIniInteger("Options", "CardSize", OptionDefaults::CardSize) == FitToWindowCardSize;
+}
+
 void TGameForm::UpdateSizeLimits() {
-    const TSize base = GetBaseWindowSize();
+    // Fitted cards shrink down to small cards, so the window may shrink as
+    // far as a window of small cards.
+    const TSize base =
+        CardsFitWindow() ? ::GetBaseWindowSize(game_, true, At96Dpi()) : GetBaseWindowSize();
     setMinimumSize(base.Width + 2 * SizingFrameWidth(), base.Height);
 }
 
-TSize TGameForm::ApplyCardSize() {
+TSize TGameForm::ApplyCardSize(const std::function<bool(TSize card)>& fits) {
     const int setting = ReadIniInteger("Options", "CardSize", OptionDefaults::CardSize);
+    if (setting == FitToWindowCardSize && fits) {
+        const TSize card = LargestFittingCard(width(), fits);
+        TCardImages::SetFittedCardSize(QSize(card.Width, card.Height), devicePixelRatioF());
+        return card;
+    }
     TCardImages::SetCardSize(setting == 0 ? FS_SMALL : FS_LARGE);
     return CardDimensions(setting);
+}
+
+float TGameForm::CardOffset(float largeCardOffset, TSize card) const {
+    return CardsFitWindow() ? ScaledCardOffset(largeCardOffset, card) : largeCardOffset;
 }
 
 void TGameForm::resizeEvent(QResizeEvent* event) {
@@ -362,17 +380,22 @@ void TGameForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TGameForm::LayOutGrid() {
-    const TSize card = ApplyCardSize();
-    UpdateSizeLimits();
     TGridLayoutInput in;
     in.ClientWidth = width();
     in.ClientHeight = height();
     in.WindowHeight = frameGeometry().height();
     in.Panel = {PanelScore->width(), PanelScore->height()};
-    in.Card = card;
     in.At96Dpi = At96Dpi();
     in.DeckFactor = GameInfo(game_).DeckFactor;
-    in.DeckXOffset = DeckPileView->XOffset();
+    in.DeckXOffset = deckStep_;
+    const TSize card =
+        ApplyCardSize([&](TSize candidate) { return GridFitsAtCard(in, candidate); });
+    UpdateSizeLimits();
+    if (CardsFitWindow())
+        in = GridInputForCard(in, card);
+    else
+        in.Card = card;
+    DeckPileView->SetXOffset(in.DeckXOffset);
     const TGridLayout layout = ::LayOutGrid(in);
     auto place = [](QWidget* widget, const TRect& r) {
         widget->setGeometry(r.Left, r.Top, r.Width, r.Height);

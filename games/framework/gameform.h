@@ -15,6 +15,7 @@
 #include <QString>
 #include <array>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -107,7 +108,14 @@ protected:
     // (standard: 8, 54, 99, 145, 190, 236 in 269).
     void PlaceToolbar(const std::array<int, 6>& lefts, int width);
     // Reads the card size, passes it to the card images and returns it.
-    TSize ApplyCardSize();
+    // With "Fit to Window" the card is the largest at which fits holds
+    // (never smaller than small cards); without a fits test, large cards.
+    TSize ApplyCardSize(const std::function<bool(TSize card)>& fits = {});
+    // Whether the store asks for cards fitted to the window.
+    bool CardsFitWindow() const;
+    // A fan step or offset given for large cards, at the card size in use:
+    // in proportion when the cards are fitted, as given otherwise.
+    float CardOffset(float largeCardOffset, TSize card) const;
     void UpdateSizeLimits();
 
     // Drag-and-drop conventions.  Over the window's background every drop is
@@ -151,8 +159,9 @@ private:
     QWidget* launcher_;
     TGame* game_ptr_ = nullptr;
     bool shown_ = false;
-    bool dealing_ = false; // a new hand is being dealt: the deck repaints at once
-    int storeErrors_ = 0;  // refused store writes told so far
+    bool dealing_ = false;  // a new hand is being dealt: the deck repaints at once
+    int storeErrors_ = 0;   // refused store writes told so far
+    float deckStep_ = 0.0f; // the deck's fan step for large cards, as the game set it
 
     static int densityForTesting;
 };

@@ -12,14 +12,16 @@ CardSpec SpecFor(bool small) {
     return {QSizeF(72, 100), false, 5.0, 1.0};
 }
 
-QImage RenderArt(int resource, bool small, int scale) {
-    const CardSpec spec = SpecFor(small);
-    QImage layer((spec.size * scale).toSize(), QImage::Format_ARGB32_Premultiplied);
+namespace {
+
+// Draws the picture of one design into pixels of the given size.
+QImage Render(int resource, const CardSpec& spec, QSize pixels, double pixelRatio) {
+    QImage layer(pixels, QImage::Format_ARGB32_Premultiplied);
     layer.fill(Qt::transparent);
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
-        p.scale(scale, scale);
+        p.scale(pixels.width() / spec.size.width(), pixels.height() / spec.size.height());
         if (resource < JokerResource) {
             const int number = resource - FirstResource;
             DrawCardBlank(p, spec);
@@ -34,8 +36,24 @@ QImage RenderArt(int resource, bool small, int scale) {
         }
     }
     QImage image = KeyedImage(layer);
-    image.setDevicePixelRatio(scale);
+    image.setDevicePixelRatio(pixelRatio);
     return image;
+}
+
+} // namespace
+
+QImage RenderArt(int resource, bool small, int scale) {
+    const CardSpec spec = SpecFor(small);
+    return Render(resource, spec, (spec.size * scale).toSize(), scale);
+}
+
+QImage RenderArtSized(int resource, QSize size, double pixelRatio) {
+    // Below the midpoint of the two designs the small one (bolder for its
+    // size) draws better.
+    const CardSpec spec = SpecFor(size.width() < (45 + 72) / 2);
+    const QSize pixels(qMax(1, qRound(size.width() * pixelRatio)),
+                       qMax(1, qRound(size.height() * pixelRatio)));
+    return Render(resource, spec, pixels, pixelRatio);
 }
 
 } // namespace cardart

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 
 class QPainter;
@@ -40,5 +41,11 @@ void DrawMark(QPainter& p, const CardSpec& spec, int index);
 // One picture of the set at the given pixel ratio (1 or 2): fuchsia where
 // transparent, device pixel ratio set.
 QImage RenderArt(int resource, bool small, int scale);
+
+// One picture drawn for any card size (logical pixels, about 72 : 100) on a
+// screen of any pixel ratio: the design nearest in size, scaled, so every
+// size is drawn from the shapes themselves.  At 72 x 100 and ratio 1 it is
+// the built-in large picture, pixel for pixel.
+QImage RenderArtSized(int resource, QSize size, double pixelRatio);
 
 } // namespace cardart

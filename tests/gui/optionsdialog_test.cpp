@@ -257,6 +257,32 @@ TEST_F(OptionsDialog, OutOfRangeValuesLeaveTheGroupsAndSelectNoWallpaper) {
     form.hide();
 }
 
+TEST_F(OptionsDialog, FitToWindowIsStoredAsTwoAndReadBack) {
+    TOptionsDialogForm form;
+    form.show();
+    EXPECT_EQ(form.RadioFitCards->text(), QStringLiteral("Fit to Window"));
+    // Beside the other two, inside the group, clear of the scoring group.
+    EXPECT_EQ(form.RadioFitCards->parentWidget(), form.GroupBox2);
+    EXPECT_TRUE(form.GroupBox2->rect().contains(form.RadioFitCards->geometry()));
+    EXPECT_FALSE(form.GroupBox2->geometry().intersects(form.GroupBox1->geometry()));
+    QTest::mouseClick(form.RadioFitCards, Qt::LeftButton);
+    EXPECT_TRUE(OptionsAppearanceChanged);
+    EXPECT_FALSE(form.RadioLargeCards->isChecked());
+    QTest::mouseClick(form.OKBtn, Qt::LeftButton);
+    EXPECT_EQ(ReadIniInteger("Options", "CardSize", -1), 2);
+    form.show();
+    EXPECT_TRUE(form.RadioFitCards->isChecked());
+    // Other stored values stay as they were: Large for the games.
+    QTest::mouseClick(form.RadioLargeCards, Qt::LeftButton);
+    QTest::mouseClick(form.OKBtn, Qt::LeftButton);
+    EXPECT_EQ(ReadIniInteger("Options", "CardSize", -1), 1);
+    WriteIniInteger("Options", "CardSize", 3);
+    form.show();
+    EXPECT_TRUE(form.RadioLargeCards->isChecked());
+    EXPECT_FALSE(form.RadioFitCards->isChecked());
+    form.hide();
+}
+
 TEST(ColorValue, StoredValuesBecomeColoursAndBack) {
     const struct {
         int Value;

@@ -1,10 +1,12 @@
 // The Poker Squares window, driven headless by simulated mouse input: clicks
 // and drags place cards, the two questions, Select Hand, the options, sizes
 // and layout, and the launcher hidden while the game runs.
+#include "cardimages.h"
 #include "gamedata.h"
 #include "gamehost.h"
 #include "gamewindows.h"
 #include "gamewindowtesting.h"
+#include "gridlayout.h"
 #include "pokersquaresform.h"
 #include "scoresheet.h"
 #include "selecthand.h"
@@ -374,6 +376,52 @@ TEST_F(PokerSquaresWindow, SizeLimitAndGridForBothCardSizesAt96Dpi) {
         form->close();
         form.reset();
     }
+}
+
+TEST_F(PokerSquaresWindow, FittedCardsFollowEveryResizeAtOnce) {
+    WriteIniInteger("Options", "CardSize", 2);
+    PlaceWindow(10, 10, 692, 558);
+    Open();
+    Click(Cell(0)); // a card in the grid, the deck fanned beside
+    // The smallest window is that of small cards.
+    const int frame = form->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, form.get());
+    EXPECT_EQ(form->minimumSize(), QSize(556 + 2 * frame, 391));
+    for (const QSize client : {QSize(692, 558), QSize(1280, 1024), QSize(900, 700),
+                               QSize(1920, 1080), QSize(560, 391)}) {
+        SCOPED_TRACE(client.width());
+        form->resize(client);
+        TGridLayoutInput in;
+        in.ClientWidth = form->width();
+        in.ClientHeight = form->height();
+        in.Panel = {285, 277};
+        const TSize card = FitGridCard(in);
+        const QSize expected(card.Width, card.Height);
+        EXPECT_EQ(TCardImages::CardPixelSize(), expected);
+        for (int cell = 0; cell < GridPlaces; ++cell)
+            EXPECT_EQ(Cell(cell)->size(), expected);
+        EXPECT_EQ(Deck()->height(), card.Height);
+        in.DeckXOffset = 8.0f;
+        EXPECT_FLOAT_EQ(Deck()->XOffset(), GridInputForCard(in, card).DeckXOffset);
+        // Nothing clipped, nothing on top of another.
+        std::vector<QRect> views{Deck()->geometry(), form->PanelScore->geometry()};
+        for (int cell = 0; cell < GridPlaces; ++cell)
+            views.push_back(Cell(cell)->geometry());
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            EXPECT_TRUE(form->rect().contains(views[i])) << i;
+            for (std::size_t j = i + 1; j < views.size(); ++j)
+                EXPECT_FALSE(views[i].intersects(views[j])) << i << ", " << j;
+        }
+    }
+    // Back to large cards: the built-in size and the fixed fan step.
+    host.changeOptions = [] {
+        WriteIniInteger("Options", "CardSize", 1);
+        return true;
+    };
+    form->resize(900, 700);
+    form->btnOptionsClick();
+    EXPECT_EQ(Cell(3)->size(), QSize(72, 100));
+    EXPECT_EQ(TCardImages::CurrentCardSize, FS_LARGE);
+    EXPECT_FLOAT_EQ(Deck()->XOffset(), 8.0f);
 }
 
 TEST_F(PokerSquaresWindow, TheOptionsRepriceTheGridAndChangeItsLook) {

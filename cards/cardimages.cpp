@@ -38,6 +38,10 @@ constexpr int FirstBack = 153;
 constexpr int FirstMark = 156;
 constexpr int LastResource = 158;
 
+// The built-in large pictures for views that keep them while the cards are
+// fitted to a window.
+std::unique_ptr<TImageList> BuiltInFaces, BuiltInBacks;
+
 } // namespace
 
 TImageList::TImageList(int width, int height) : size_(width, height) {}
@@ -162,6 +166,8 @@ void TCardImages::LoadSmallCardBitmaps() {
 }
 
 void TCardImages::FreeCardBitmaps() {
+    BuiltInFaces.reset();
+    BuiltInBacks.reset();
     CardImages.reset();
     BackImages.reset();
     PileImages.reset();
@@ -225,6 +231,25 @@ void TCardImages::DrawCardOnCanvas(const TCard& card, QPoint point, QPainter& ca
             CardImages->Draw(canvas, point, card.Number);
     } else {
         BackImages->Draw(canvas, point, std::clamp(BackIndex, 0, BackCount - 1));
+    }
+}
+
+QSize TCardImages::BuiltInCardPixelSize() {
+    return CurrentCardSize == FS_FITTED ? CardPixelSize(FS_LARGE) : CardPixelSize();
+}
+
+void TCardImages::DrawBuiltInCardOnCanvas(const TCard& card, QPoint point, QPainter& canvas) {
+    if (CurrentCardSize != FS_FITTED)
+        return DrawCardOnCanvas(card, point, canvas);
+    if (!BuiltInFaces) {
+        BuiltInFaces = LoadList(FS_LARGE, FirstFace, FaceCount);
+        BuiltInBacks = LoadList(FS_LARGE, FirstBack, BackCount);
+    }
+    if (card.FaceUp) {
+        if (card.Number >= 0 && card.Number < BuiltInFaces->Count())
+            BuiltInFaces->Draw(canvas, point, card.Number);
+    } else {
+        BuiltInBacks->Draw(canvas, point, std::clamp(BackIndex, 0, BackCount - 1));
     }
 }
 

@@ -75,6 +75,11 @@ public:
     // Draws the face (face up) or back BackIndex (face down) with its top-left
     // corner at point, unscaled, leaving the transparent corners untouched.
     static void DrawCardOnCanvas(const TCard& card, QPoint point, QPainter& canvas);
+    // The same for views that always show the built-in sizes (the options
+    // sample): while the cards are fitted, the built-in large pictures, kept
+    // apart and loaded on first use.
+    static void DrawBuiltInCardOnCanvas(const TCard& card, QPoint point, QPainter& canvas);
+    static QSize BuiltInCardPixelSize();
     static TImageList* GetCardImageList() { return CardImages.get(); }
     static TImageList* GetBackImageList() { return BackImages.get(); }
     static void GetCardBitmap(const TCard& card, QPixmap& bitmap);

@@ -173,6 +173,7 @@ void TOptionsDialogForm::BuildBackgroundPage() {
               QRect(1, 1, PanelBackground->width() - 2, PanelBackground->height() - 2));
     CardPileView1 =
         Named(new TCardPileView(PanelBackground), "CardPileView1", QRect(80, 52, 109, 129));
+    CardPileView1->SetBuiltInSizes(true); // the sample keeps its size whatever the games show
     CardPileView1->SetXOffset(12);
     CardPileView1->SetYOffset(12);
     CardPileView1->SetState(FS_RECYCLE);

@@ -1,3 +1,4 @@
+#include "cardimages.h"
 #include "cardpileview.h"
 #include "colorvalue.h"
 #include "optionsdialog.h"
@@ -280,6 +281,12 @@ TEST_F(OptionsDialog, FitToWindowIsStoredAsTwoAndReadBack) {
     form.show();
     EXPECT_TRUE(form.RadioLargeCards->isChecked());
     EXPECT_FALSE(form.RadioFitCards->isChecked());
+    // Opened from a game with fitted cards, the sample keeps large cards.
+    TCardImages::SetFittedCardSize(QSize(130, 181), 1.0);
+    EXPECT_EQ(form.CardPileView1->CardSize(), QSize(72, 100));
+    const QImage sample = form.CardPileView1->grab().toImage();
+    EXPECT_EQ(sample.size(), form.CardPileView1->size());
+    TCardImages::SetCardSize(1);
     form.hide();
 }
 

@@ -41,7 +41,7 @@ void Shoot(const QString& name, int state, int width, int height) {
     }
     QTest::qWait(50);
     Save(&form, name + "-2-half.png");
-    form.close();
+    form.hide(); // no question about the unfinished hand
 }
 
 void TimeFittedSet() {
@@ -74,7 +74,8 @@ int main(int argc, char* argv[]) {
     InitGameData((folder + "/Tressalo.INI").toStdString());
     TCardImages::Install();
     WriteIniInteger("Options", "CardSize", 2);
-    Shoot(folder + "/fit-maximised", 2, 700, 560);
+    // A maximised 1280 x 1024 screen (no window manager under Xvfb: its size).
+    Shoot(folder + "/fit-1280x1024", 0, 1280, 1024);
     Shoot(folder + "/fit-small", 0, 640, 430);
     TimeFittedSet();
     return 0;

@@ -40,7 +40,9 @@ int main(int argc, char** argv) {
     constexpr int Rounds = 30;
     std::printf("%-6s %-5s %10s %10s %10s %10s\n", "size", "ratio", "first ms", "median ms",
                 "min ms", "KiB");
-    for (const int ratio : {1, 2}) {
+    // 1 and 2 load the pictures drawn at build time; 1.25 and 1.5 draw the
+    // set at start for a screen scaled by a fraction.
+    for (const double ratio : {1.0, 2.0, 1.25, 1.5}) {
         for (const _CardSize size : {FS_LARGE, FS_SMALL}) {
             TCardImages::PixelRatioSetting = ratio;
             const double first = LoadMilliseconds(size);
@@ -50,7 +52,7 @@ int main(int argc, char** argv) {
             std::sort(times.begin(), times.end());
             const qint64 bytes = Bytes(*TCardImages::CardImages) + Bytes(*TCardImages::BackImages) +
                                  Bytes(*TCardImages::PileImages);
-            std::printf("%-6s %-5d %10.2f %10.2f %10.2f %10lld\n",
+            std::printf("%-6s %-5.2f %10.2f %10.2f %10.2f %10lld\n",
                         size == FS_SMALL ? "small" : "large", ratio, first, times[Rounds / 2],
                         times.front(), static_cast<long long>(bytes / 1024));
         }

@@ -15,7 +15,7 @@ std::unique_ptr<TImageList> TCardImages::CardImages;
 std::unique_ptr<TImageList> TCardImages::BackImages;
 std::unique_ptr<TImageList> TCardImages::PileImages;
 bool TCardImages::BitmapsLoaded = false;
-int TCardImages::PixelRatioSetting = 0;
+double TCardImages::PixelRatioSetting = 0;
 QSize TCardImages::FittedCardSize(72, 100);
 double TCardImages::FittedPixelRatio = 1.0;
 
@@ -91,10 +91,10 @@ QSize TCardImages::CardPixelSize() {
     return CardPixelSize(CurrentCardSize);
 }
 
-int TCardImages::ArtPixelRatio() {
-    if (PixelRatioSetting == 1 || PixelRatioSetting == 2)
+double TCardImages::ArtPixelRatio() {
+    if (PixelRatioSetting > 0)
         return PixelRatioSetting;
-    return qGuiApp && qGuiApp->devicePixelRatio() > 1.0 ? 2 : 1;
+    return qGuiApp ? qGuiApp->devicePixelRatio() : 1.0;
 }
 
 namespace {
@@ -133,7 +133,7 @@ const char* NameFormat(_CardSize size) {
 
 std::unique_ptr<TImageList> LoadList(_CardSize size, int first, int count) {
     const QSize pixels = TCardImages::CardPixelSize(size);
-    const int ratio = TCardImages::ArtPixelRatio();
+    const double ratio = TCardImages::ArtPixelRatio();
     auto list = std::make_unique<TImageList>(pixels.width(), pixels.height());
     for (int i = 0; i < count; ++i)
         list->AddMasked(
@@ -261,7 +261,7 @@ void TCardImages::GetCardBitmap(const TCard& card, QPixmap& bitmap) {
         bitmap = QPixmap();
 }
 
-QImage TCardImages::LoadResourceImage(const QString& name, int devicePixelRatio) {
+QImage TCardImages::LoadResourceImage(const QString& name, double devicePixelRatio) {
     static const QRegularExpression pattern(QStringLiteral("^(S?)FSCARD(\\d{3})$"),
                                             QRegularExpression::CaseInsensitiveOption);
     const QRegularExpressionMatch match = pattern.match(name);
@@ -270,9 +270,11 @@ QImage TCardImages::LoadResourceImage(const QString& name, int devicePixelRatio)
     const int number = match.captured(2).toInt();
     if (number < FirstFace || number > LastResource)
         return {};
-    RegisterCardArt();
     const bool small = !match.captured(1).isEmpty();
-    const int ratio = devicePixelRatio > 1 ? 2 : 1;
+    if (devicePixelRatio != 1.0 && devicePixelRatio != 2.0 && devicePixelRatio > 0.0)
+        return cardart::RenderArt(number, small, devicePixelRatio);
+    RegisterCardArt();
+    const int ratio = devicePixelRatio == 2.0 ? 2 : 1;
     QImage image(QStringLiteral(":/cards/%1%2%3.png")
                      .arg(small ? "SFSCARD" : "FSCARD")
                      .arg(number)

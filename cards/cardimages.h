@@ -22,7 +22,7 @@ inline constexpr unsigned FuchsiaKey = 0xFFFF00FFu;
 
 // A list of equal-sized images, each drawn with its key-coloured pixels left
 // untouched.  Sizes are logical pixels; the pictures may carry a device pixel
-// ratio of 2 for crisp drawing on HiDPI screens.
+// ratio (2, or 1.25 on a screen scaled by 125%) for crisp drawing.
 class TImageList {
 public:
     TImageList(int width, int height);
@@ -97,14 +97,16 @@ public:
     static TImageSet DrawImageSet(QSize size, double pixelRatio);
 
     // Resolution of the pictures loaded next: 0 (the default) follows the
-    // screens, 2 when any of them is HiDPI and 1 otherwise; 1 or 2 forces it.
-    // Sizes and positions stay in logical pixels either way.
-    static int PixelRatioSetting;
-    static int ArtPixelRatio();
+    // screens (their largest device pixel ratio, 1.25 on a screen scaled by
+    // 125%); any other value forces it.  Sizes and positions stay in logical
+    // pixels either way.
+    static double PixelRatioSetting;
+    static double ArtPixelRatio();
 
     // One resource picture by name ("FSCARD100" ... "sFSCARD158", any case),
-    // at device pixel ratio 1 or 2 (2 for anything above 1): fuchsia where
-    // transparent, its logical size that of its card size.  A name outside
-    // the set gives a null image.
-    static QImage LoadResourceImage(const QString& name, int devicePixelRatio);
+    // at a device pixel ratio: the pictures drawn at build time for 1 and 2,
+    // drawn now for any other ratio, so cards are crisp at 125% or 150% too.
+    // Fuchsia where transparent, its pixel size the logical card size times
+    // the ratio, rounded.  A name outside the set gives a null image.
+    static QImage LoadResourceImage(const QString& name, double devicePixelRatio);
 };

@@ -95,9 +95,12 @@ QPoint TCardPileView::CardPosition(int index) const {
 // ---- Painting ----
 
 void TCardPileView::paintEvent(QPaintEvent*) {
-    // The whole view is composed off screen and copied in one step.
+    // The whole view is composed off screen and copied in one step.  On a
+    // screen scaled by a fraction the view's edges fall between pixels, and
+    // the copy may land a pixel short of the last column the view owns: one
+    // more pixel each way, painted like the rest, leaves no seam there.
     const qreal ratio = devicePixelRatioF();
-    QPixmap buffer(size() * ratio);
+    QPixmap buffer(size() * ratio + QSize(1, 1));
     buffer.setDevicePixelRatio(ratio);
     {
         QPainter canvas(&buffer);
@@ -110,17 +113,21 @@ void TCardPileView::paintEvent(QPaintEvent*) {
 void TCardPileView::Paint(QPainter& canvas) const {
     const int w = width();
     const int h = height();
-    canvas.fillRect(0, 0, w, h, Color());
+    canvas.fillRect(0, 0, w + 1, h + 1, Color());
     if (backgroundMode_ == FS_BITMAP && BackgroundBitmap) {
         // The piece of wallpaper the parent paints behind the view's bounds;
         // where the wallpaper ends the colour stays.
         canvas.drawPixmap(-pos(), *BackgroundBitmap);
     }
+    const int count = static_cast<int>(Pile.Cards.size());
     if (isBordered_) {
         DrawFrame(canvas, {0, 0}, {w - 2, h - 2}, Qt::black);
         DrawFrame(canvas, {1, 1}, {w - 1, h - 1}, QColor(128, 128, 128));
+        // An empty place is also shaded inside its frame, so it shows on a
+        // light table as well as on a dark one.
+        if (count == 0)
+            canvas.fillRect(QRect(2, 2, w - 4, h - 4), QColor(128, 128, 128, 72));
     }
-    const int count = static_cast<int>(Pile.Cards.size());
     if (count == 0) {
         if (state_ >= FS_RECYCLE && state_ <= FS_LATTICE) {
             TCardImages::LoadPileBitmaps();

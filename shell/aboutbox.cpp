@@ -139,7 +139,7 @@ void TAboutBoxForm::lblVersionClick() {
 }
 
 void TAboutBoxForm::Label4Click() {
-    OpenUrl(QUrl(Label4->text()));
+    OpenWebSite(this);
 }
 
 void TAboutBoxForm::keyPressEvent(QKeyEvent* event) {

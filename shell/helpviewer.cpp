@@ -130,7 +130,7 @@ void THelpViewerForm::TopicLinkClick(const QUrl& url) {
     if (url.scheme() == QLatin1String("topic"))
         ShowTopic(url.path().toInt());
     else
-        OpenUrl(url);
+        OpenWebAddress(this, url);
 }
 
 void THelpViewerForm::Show(const QString& helpFile, int topic) {

@@ -1,8 +1,11 @@
 #include "application.h"
 #include "cardimages.h"
+#include "commandline.h"
 #include "context.h"
 #include "gamedata.h"
+#include "gameform.h"
 #include "pokermain.h"
+#include "programresources.h"
 #include "screenmetrics.h"
 #include "sharedforms.h"
 #include "shellgamehost.h"
@@ -10,7 +13,10 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QTimer>
+#include <cstdio>
 #include <exception>
 
 namespace {
@@ -22,9 +28,55 @@ void TellStoreTheDisplay() {
     SetDisplayInfo({screen.Width, screen.Height, screen.BitsPerPixel, screen.Planes});
 }
 
+QStringList ArgumentList(int argc, char* argv[]) {
+    QStringList args;
+    for (int i = 0; i < argc; ++i)
+        args << QString::fromLocal8Bit(argv[i]);
+    return args;
+}
+
+// The version the about window shows.
+QString VersionText() {
+    return QStringLiteral("Tressalo ") +
+           QueryVersionValue(QStringLiteral("\\StringFileInfo\\040904E4\\FileVersion"))
+               .value_or(QStringLiteral("?"));
+}
+
+// --help, --version and a command line that cannot be followed end here,
+// before anything opens a window.  Returns the exit status, or nothing to go on.
+std::optional<int> AnswerCommandLine(const TCommandLine& command) {
+    switch (command.Action) {
+    case TCommandLine::ShowHelp: std::fputs(qPrintable(CommandLineHelp()), stdout); return 0;
+    case TCommandLine::ShowVersion: std::puts(qPrintable(VersionText())); return 0;
+    case TCommandLine::Fail:
+        std::fprintf(stderr, "%s\n", qPrintable(command.Error));
+        return CommandLineErrorStatus;
+    default: return std::nullopt;
+    }
+}
+
+// --game: once the program runs, the launcher plays the game as its Play
+// button does, the game dealing --deal's hand first.  The launcher appears
+// when the game window closes, or at once for a game without a window.
+void PlayAtStart(TPokerMainForm& launcher, int game, std::optional<int> deal) {
+    QTimer::singleShot(0, &launcher, [&launcher, game, deal] {
+        TGameForm::SetFirstHand(deal.value_or(NewRandomHand));
+        ProbeGameWindow();
+        launcher.lstGames->setCurrentRow(game);
+        launcher.btnPlayClick();
+        TGameForm::SetFirstHand(NewRandomHand);
+        if (!launcher.isVisible())
+            launcher.show();
+    });
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
+    const TCommandLine command = ParseCommandLine(ArgumentList(argc, argv));
+    if (const std::optional<int> status = AnswerCommandLine(command))
+        return *status;
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tressalo"));
     QGuiApplication::setDesktopFileName(QStringLiteral("tressalo"));
@@ -48,7 +100,10 @@ int main(int argc, char* argv[]) {
         QObject::connect(&mainForm, &TPokerMainForm::Closed, &app, &QCoreApplication::quit,
                          Qt::QueuedConnection);
         WatchFirstPaint(mainForm.Client);
-        mainForm.show();
+        if (command.Game)
+            PlayAtStart(mainForm, *command.Game, command.Deal);
+        else
+            mainForm.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
         QMessageBox::critical(nullptr, QStringLiteral("Tressalo"),

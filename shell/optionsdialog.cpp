@@ -179,6 +179,11 @@ void TOptionsDialogForm::BuildBackgroundPage() {
     CardPileView1->SetState(FS_RECYCLE);
     Label1 = Named(new QLabel(QStringLiteral("Sample Background"), PanelBackground), "Label1",
                    QRect(13, 12, 150, 13));
+    // Dark text on a light plate reads on every sample, light or dark.
+    Label1->setStyleSheet(QStringLiteral(
+        "QLabel { color: black; background: rgba(255, 255, 255, 190); border-radius: 2px;"
+        " padding: 0px 3px; }"));
+    Label1->resize(Label1->sizeHint().width(), Label1->height());
 
     RadioButtonSolid =
         Radio(tabBackground, "RadioButtonSolid", QStringLiteral("Solid Color"), 216, 16, 80);
@@ -357,11 +362,15 @@ void TOptionsDialogForm::UpdateSampleBackground() {
     } else {
         return;
     }
-    sampleWallpaper_ = QPixmap(ImageWallpaper->size());
+    // In screen pixels, as the table's wallpaper is drawn.
+    const qreal scale = devicePixelRatioF();
+    sampleWallpaper_ = QPixmap(ImageWallpaper->size() * scale);
     sampleWallpaper_.fill(Qt::white);
+    sampleWallpaper_.setDevicePixelRatio(scale);
     TileImage(sampleWallpaper_, tile);
     ImageWallpaper->setPixmap(sampleWallpaper_);
-    panelWallpaper_ = QPixmap(PanelBackground->size());
+    panelWallpaper_ = QPixmap(PanelBackground->size() * scale);
+    panelWallpaper_.setDevicePixelRatio(scale);
     panelWallpaper_.fill(Qt::transparent);
     QPainter(&panelWallpaper_).drawPixmap(ImageWallpaper->pos(), sampleWallpaper_);
     ImageWallpaper->show();

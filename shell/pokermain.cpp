@@ -10,10 +10,12 @@
 #include "helpviewer.h"
 #include "optionsdialog.h"
 #include "programresources.h"
+#include "screenplacement.h"
 #include "sharedforms.h"
 #include "soundport.h"
 #include "statsdialog.h"
 #include "wallpaper.h"
+#include "windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -256,8 +258,8 @@ void TPokerMainForm::FormCreate(const std::filesystem::path& storeFile) {
         lstGames->setCurrentRow(0);
     }
     lstGamesClick();
-    const int dpi = qRound(screen() ? screen()->logicalDotsPerInch() : 96.0);
-    setMinimumSize(MinimumTrackingSize(dpi, style()->pixelMetric(QStyle::PM_DefaultFrameWidth)));
+    setMinimumSize(MinimumTrackingSize(LayoutDotsPerInch(this),
+                                       style()->pixelMetric(QStyle::PM_DefaultFrameWidth)));
 }
 
 void TPokerMainForm::setVisible(bool visible) {
@@ -267,29 +269,14 @@ void TPokerMainForm::setVisible(bool visible) {
 }
 
 void TPokerMainForm::FormShow() {
-    const TWindowPlacement placement = LoadWindowPlacement("Main", 540, 407);
-    switch (placement.State) {
-    case 0:
-        setWindowState(Qt::WindowNoState);
-        resize(placement.Width, placement.Height);
-        move(placement.Left, placement.Top);
-        // A placement stored on a screen that is no longer there would leave
-        // the window out of reach: centre it on the screen instead.
-        if (!OnSomeScreen(frameGeometry()) && screen()) {
-            const QRect area = screen()->availableGeometry();
-            move(area.left() + (area.width() - width()) / 2,
-                 area.top() + (area.height() - height()) / 2);
-        }
-        break;
-    case 1:
-        resize(placement.Width, placement.Height);
-        setWindowState(Qt::WindowMinimized);
-        break;
-    case 2:
-        resize(placement.Width, placement.Height);
-        setWindowState(Qt::WindowMaximized);
-        break;
-    default: break;
+    const TWindowPlacement placement = LoadPlacementOnScreen("Main", 540, 407, this);
+    ApplyWindowPlacement(this, placement);
+    // A placement stored on a screen that is no longer there would leave the
+    // window out of reach: centre it on the screen instead.
+    if (placement.State == 0 && !OnSomeScreen(frameGeometry()) && screen()) {
+        const QRect area = screen()->availableGeometry();
+        move(area.left() + (area.width() - width()) / 2,
+             area.top() + (area.height() - height()) / 2);
     }
     // The screen-sized wallpaper picture is made when a game window first
     // needs it; until then the launcher paints its own client from the tile
@@ -323,8 +310,11 @@ void TPokerMainForm::FormPaint(QPainter& canvas) {
     } else {
         // The same pixels the picture would hold: the tile repeated from the
         // top-left corner over white.
-        if (!wallpaperTile_)
+        if (!wallpaperTile_) {
             wallpaperTile_ = QPixmap::fromImage(StoredWallpaperTile());
+            // Copied to the screen pixel for pixel, as the picture would be.
+            wallpaperTile_->setDevicePixelRatio(ScreenScale(this));
+        }
         canvas.fillRect(Client->rect(), Qt::white);
         if (!wallpaperTile_->isNull())
             canvas.drawTiledPixmap(Client->rect(), *wallpaperTile_);
@@ -403,20 +393,12 @@ void TPokerMainForm::Contents1Click() {
 }
 
 void TPokerMainForm::mnuVisitBrenvikOnTheWebClick() {
-    OpenUrl(QUrl(QString::fromLatin1(MakersWebAddress)));
+    OpenWebSite(this);
 }
 
 void TPokerMainForm::About1Click() {
     TAboutBoxForm about(this);
     about.exec();
-}
-
-int TPokerMainForm::WindowState() const {
-    if (isMinimized())
-        return 1;
-    if (isMaximized())
-        return 2;
-    return 0;
 }
 
 void TPokerMainForm::closeEvent(QCloseEvent* event) {
@@ -430,13 +412,8 @@ void TPokerMainForm::FormClose() {
         return;
     closed_ = true;
     FreeWallpaperBitmap();
-    const int state = WindowState();
-    // Minimised or maximised, the bounds kept are those of the normal window.
-    const QRect bounds = state == 0 ? QRect(pos(), size()) : normalGeometry();
-    RunReportingErrors([&] {
-        SaveWindowPlacement("Main",
-                            {bounds.left(), bounds.top(), bounds.width(), bounds.height(), state});
-    });
+    const TWindowPlacement placement = WindowPlacementOf(this);
+    RunReportingErrors([&] { SaveWindowPlacement("Main", placement); });
     CloseGameData();
     TCardImages::FreeCardBitmaps();
     THelpViewerForm::Release();

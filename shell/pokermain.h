@@ -104,7 +104,6 @@ private:
     void BuildMenu();
     void BuildClient();
     void SetWindowColor(int colorValue);
-    int WindowState() const;
 
     bool closed_ = false;
     // The wallpaper's tile while no screen-sized picture exists (empty: not

@@ -1,5 +1,6 @@
-// What the windows report about the display: its size in pixels, its colour
-// depth and its density.  The program reads them from the screen; tests set
+// What the windows report about the display: its size in screen pixels, its
+// colour depth and its density, as the screen has them whether or not Qt
+// scales the interface.  The program reads them from the screen; tests set
 // their own.
 #pragma once
 

@@ -11,6 +11,7 @@
 #include "soundport.h"
 #include "statsdialog.h"
 #include "wallpaper.h"
+#include "windowplacement.h"
 
 namespace {
 
@@ -40,11 +41,10 @@ void TShellGameHost::ShowHelp(QWidget*, int topic) {
 }
 
 const QPixmap* TShellGameHost::Wallpaper() {
-    // The launcher makes it each time it is shown; a game window opened
-    // without the launcher gets one of the screen's size.
+    // Made the first time a window needs it, at the screen's size.
     if (!WallpaperBitmap) {
         const TDisplayInfo& display = GetDisplayInfo();
-        CreateWallpaperBitmap(QSize(display.Width, display.Height));
+        CreateWallpaperBitmap(QSize(display.Width, display.Height), ScreenScale(nullptr));
         ::RebuildWallpaper();
     }
     return WallpaperBitmap;
@@ -63,6 +63,11 @@ QIcon TShellGameHost::ToolbarIcon(ToolbarButton button) {
     case ToolbarButton::Exit: return LoadProgramIcon(QStringLiteral("TB_EXIT"));
     default: return LoadProgramIcon(QStringLiteral("TB_HELP"));
     }
+}
+
+QIcon TShellGameHost::TableButtonIcon(TableButton button) {
+    return LoadProgramIcon(button == TableButton::Deal ? QStringLiteral("BTN_DEAL")
+                                                       : QStringLiteral("BTN_CASHIN"));
 }
 
 void ConnectGameWindows() {

@@ -14,6 +14,7 @@ public:
     const QPixmap* Wallpaper() override;
     void RebuildWallpaper() override;
     QIcon ToolbarIcon(ToolbarButton button) override;
+    QIcon TableButtonIcon(TableButton button) override;
 };
 
 // Installs the shell's host for the game windows, registers every game window

@@ -1,5 +1,6 @@
 #include "startupprobe.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QFile>
@@ -70,4 +71,18 @@ void WatchFirstPaint(QWidget* window) {
     if (qEnvironmentVariableIsEmpty("TRESSALO_STARTUP_PROBE"))
         return;
     window->installEventFilter(new TFirstPaint(window));
+}
+
+void ProbeGameWindow() {
+    if (qEnvironmentVariableIsEmpty("TRESSALO_STARTUP_PROBE"))
+        return;
+    // Runs inside the game window's modal loop, after it was shown and dealt.
+    QTimer::singleShot(0, [] {
+        QWidget* game = QApplication::activeModalWidget();
+        if (game == nullptr || !game->isVisible())
+            return;
+        std::printf("window %s\n", qPrintable(game->windowTitle()));
+        std::fflush(stdout);
+        game->close();
+    });
 }

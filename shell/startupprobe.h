@@ -9,3 +9,9 @@
 class QWidget;
 
 void WatchFirstPaint(QWidget* window);
+
+// For a game opened from the command line, with the same variable set: once
+// the game window is showing, prints "window <its caption>" and closes it as a
+// player would; the launcher then comes up and its first paint ends the run.
+// Call it just before the game is opened.
+void ProbeGameWindow();

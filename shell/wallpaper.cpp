@@ -14,7 +14,7 @@ namespace {
 std::unique_ptr<QPixmap> ownedWallpaper;
 } // namespace
 
-void CreateWallpaperBitmap(QSize size) {
+void CreateWallpaperBitmap(QSize size, double scale) {
     // A picture must go before the application does, whoever forgets it.
     static const bool freedAtExit = [] {
         qAddPostRoutine(FreeWallpaperBitmap);
@@ -23,6 +23,7 @@ void CreateWallpaperBitmap(QSize size) {
     (void)freedAtExit;
     ownedWallpaper = std::make_unique<QPixmap>(size);
     ownedWallpaper->fill(Qt::white);
+    ownedWallpaper->setDevicePixelRatio(scale);
     WallpaperBitmap = ownedWallpaper.get();
 }
 
@@ -45,10 +46,15 @@ void TileImage(QPixmap& picture, const QImage& tile) {
     // A tile without size would never advance.
     if (tile.width() <= 0 || tile.height() <= 0)
         return;
-    QPainter canvas(&picture);
-    for (int y = 0; y < picture.height(); y += tile.height())
-        for (int x = 0; x < picture.width(); x += tile.width())
-            canvas.drawImage(x, y, tile);
+    const qreal scale = picture.devicePixelRatio();
+    picture.setDevicePixelRatio(1.0);
+    {
+        QPainter canvas(&picture);
+        for (int y = 0; y < picture.height(); y += tile.height())
+            for (int x = 0; x < picture.width(); x += tile.width())
+                canvas.drawImage(x, y, tile);
+    }
+    picture.setDevicePixelRatio(scale);
 }
 
 QImage StoredWallpaperTile() {

@@ -12,8 +12,11 @@
 // Null while the launcher has none.  Not owned by the reader.
 extern QPixmap* WallpaperBitmap;
 
-// Replaces WallpaperBitmap with a fresh white picture of the given size.
-void CreateWallpaperBitmap(QSize size);
+// Replaces WallpaperBitmap with a fresh white picture of the given size in
+// screen pixels.  With Qt's interface scale (screen pixels per Qt unit) it
+// covers the screen in Qt's units too, and is copied to the screen pixel for
+// pixel, so the windows and their pile views show the same pixels.
+void CreateWallpaperBitmap(QSize size, double scale = 1.0);
 void FreeWallpaperBitmap();
 
 // Redraws WallpaperBitmap from the store: "BackgroundType" 1 tiles built-in
@@ -31,6 +34,6 @@ QImage WallpaperTile(int imageNum);
 // The wallpaper's name (string 100 + n).
 QString WallpaperName(int imageNum);
 
-// Draws the tile over the whole picture from its top-left corner, row by row;
-// an empty tile draws nothing.
+// Draws the tile over the whole picture from its top-left corner, row by row,
+// in the picture's own pixels; an empty tile draws nothing.
 void TileImage(QPixmap& picture, const QImage& tile);

@@ -2,10 +2,15 @@
 
 #include "inifile.h"
 
+#include <cstdint>
 #include <cstdlib>
+#include <limits>
 #include <memory>
+#include <optional>
 #include <stdexcept>
+#include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 const std::array<std::string, GameCount + 1> GameNames = {
     "Poker Squares", "Poker Shuffle", "Poker Elimination", "Poker Puzzle",
@@ -16,6 +21,8 @@ std::array<TGameStats, GameCount> GameStats{};
 namespace {
 std::unique_ptr<TIniFile> store;
 TDisplayInfo display;
+// Per game, the scores recorded since its record was loaded or saved.
+std::array<std::vector<int>, GameCount> unsavedResults;
 
 const std::string& SectionOf(int game) {
     if (game < 0 || game >= GameCount)
@@ -25,6 +32,37 @@ const std::string& SectionOf(int game) {
 
 float AverageOf(const TGameStats& stats) {
     return stats.Games > 0 ? static_cast<float>(stats.Score / stats.Games) : 0.0f;
+}
+
+void AddResult(TGameStats& stats, int score) {
+    const std::int64_t total = std::int64_t{stats.Score} + score;
+    if (stats.Games < std::numeric_limits<int>::max() && total >= std::numeric_limits<int>::min() &&
+        total <= std::numeric_limits<int>::max()) {
+        stats.Games += 1;
+        stats.Score = static_cast<int>(total);
+    }
+    stats.Average = AverageOf(stats);
+    if (stats.Best < score)
+        stats.Best = score;
+}
+
+// $XDG_RUNTIME_DIR/Tressalo, when the runtime folder is this user's alone.
+std::optional<std::filesystem::path> PrivateRuntimeFolder() {
+    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+    if (!runtime || *runtime != '/')
+        return std::nullopt;
+    const auto ownPrivateFolder = [](const std::filesystem::path& folder) {
+        struct stat st {};
+        return ::lstat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
+               st.st_uid == ::geteuid() && (st.st_mode & 077) == 0;
+    };
+    const std::filesystem::path folder = std::filesystem::path(runtime) / "Tressalo";
+    if (!ownPrivateFolder(runtime))
+        return std::nullopt;
+    ::mkdir(folder.c_str(), 0700);
+    if (!ownPrivateFolder(folder))
+        return std::nullopt;
+    return folder;
 }
 } // namespace
 
@@ -38,40 +76,58 @@ const TDisplayInfo& GetDisplayInfo() {
 
 std::filesystem::path DefaultGameDataPath(const std::filesystem::path& executableFolder) {
     const std::string name = "Tressalo.INI";
-    if (!executableFolder.empty() && ::access(executableFolder.c_str(), W_OK) == 0)
+    if (!executableFolder.empty() && CanWriteInto(executableFolder))
         return executableFolder / name;
     std::filesystem::path config;
-    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg)
+    if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')
         config = xdg;
-    else if (const char* home = std::getenv("HOME"); home && *home)
+    else if (const char* home = std::getenv("HOME"); home && *home == '/')
         config = std::filesystem::path(home) / ".config";
-    else
-        config = std::filesystem::temp_directory_path();
-    std::error_code ignored;
-    std::filesystem::create_directories(config / "Tressalo", ignored);
-    return config / "Tressalo" / name;
+    if (!config.empty()) {
+        std::error_code ignored;
+        std::filesystem::create_directories(config / "Tressalo", ignored);
+        return config / "Tressalo" / name;
+    }
+    if (const auto runtime = PrivateRuntimeFolder())
+        return *runtime / name;
+    return {};
 }
 
 void InitGameData(const std::filesystem::path& file) {
+    unsavedResults = {};
+    if (file.empty()) {
+        store.reset();
+        throw EStoreUnavailable();
+    }
     store = std::make_unique<TIniFile>(file);
+    store->RemoveStaleTemporaries();
     if (ReadIniBool("Main", "Init", false))
         return;
-    WriteIniBool("Main", "Init", true);
-    WriteIniInteger("Options", "CardSize", display.Height < 600 ? 0 : 1);
-    const int depth = GetColorDepthClass();
-    if (depth < 3) {
-        WriteIniInteger("Options", "BGColor", 32768);
-        WriteIniInteger("Options", "BackgroundType", 0);
-    } else if (depth == 3) {
-        WriteIniInteger("Options", "BGColor", 32768);
-        WriteIniInteger("Options", "BackgroundType", 1);
-        WriteIniInteger("Options", "ImageNum", 0);
-    } else {
-        WriteIniInteger("Options", "BGColor", 6729762);
-        WriteIniInteger("Options", "BackgroundType", 1);
-        WriteIniInteger("Options", "ImageNum", 5);
-    }
-    WriteIniInteger("Options", "SoundEnable", 33109);
+    // Checked again under the lock: another copy may have just done it.
+    store->Update([](IniText& text) {
+        if (text.Integer("Main", "Init", 0) != 0)
+            return false;
+        const auto write = [&text](const char* key, int value) {
+            text.SetValue("Options", key, std::to_string(value));
+        };
+        text.SetValue("Main", "Init", "1");
+        write("CardSize", display.Height < 600 ? 0 : 1);
+        const int depth = GetColorDepthClass();
+        if (depth < 3) {
+            write("BGColor", 32768);
+            write("BackgroundType", 0);
+        } else if (depth == 3) {
+            write("BGColor", 32768);
+            write("BackgroundType", 1);
+            write("ImageNum", 0);
+        } else {
+            write("BGColor", 6729762);
+            write("BackgroundType", 1);
+            write("ImageNum", 5);
+        }
+        write("SoundEnable", 33109);
+        return true;
+    });
 }
 
 void CloseGameData() {
@@ -117,6 +173,7 @@ void WriteIniString(std::string_view section, std::string_view key, std::string_
 void LoadGameStats(int game) {
     const std::string& section = SectionOf(game);
     TGameStats& stats = GameStats[static_cast<std::size_t>(game)];
+    unsavedResults[static_cast<std::size_t>(game)].clear();
     stats.Games = ReadIniInteger(section, "Games", 0);
     stats.Score = ReadIniInteger(section, "Score", 0);
     stats.Best = ReadIniInteger(section, "Best", 0);
@@ -125,48 +182,80 @@ void LoadGameStats(int game) {
 
 void RecordGameResult(int game, int score) {
     SectionOf(game);
-    TGameStats& stats = GameStats[static_cast<std::size_t>(game)];
-    stats.Games += 1;
-    stats.Score += score;
-    stats.Average = AverageOf(stats);
-    if (stats.Best < score)
-        stats.Best = score;
+    AddResult(GameStats[static_cast<std::size_t>(game)], score);
+    unsavedResults[static_cast<std::size_t>(game)].push_back(score);
 }
 
 void SaveGameStats(int game) {
     const std::string& section = SectionOf(game);
-    const TGameStats& stats = GameStats[static_cast<std::size_t>(game)];
-    WriteIniInteger(section, "Games", stats.Games);
-    WriteIniInteger(section, "Score", stats.Score);
-    WriteIniInteger(section, "Best", stats.Best);
+    TGameStats& stats = GameStats[static_cast<std::size_t>(game)];
+    std::vector<int>& unsaved = unsavedResults[static_cast<std::size_t>(game)];
+    if (!store) {
+        unsaved.clear();
+        return;
+    }
+    TGameStats saved = stats;
+    store->Update([&](IniText& text) {
+        if (!unsaved.empty()) {
+            saved.Games = text.Integer(section, "Games", 0);
+            saved.Score = text.Integer(section, "Score", 0);
+            saved.Best = text.Integer(section, "Best", 0);
+            for (int score : unsaved)
+                AddResult(saved, score);
+        }
+        text.SetValue(section, "Games", std::to_string(saved.Games));
+        text.SetValue(section, "Score", std::to_string(saved.Score));
+        text.SetValue(section, "Best", std::to_string(saved.Best));
+        return true;
+    });
+    saved.Average = AverageOf(saved);
+    stats = saved;
+    unsaved.clear();
 }
 
 void ClearGameStats() {
-    for (int game = 0; game < GameCount; ++game) {
-        const std::string& section = SectionOf(game);
-        WriteIniInteger(section, "Games", 0);
-        WriteIniInteger(section, "Score", 0);
-        WriteIniInteger(section, "Best", 0);
-    }
+    if (!store)
+        return;
+    store->Update([](IniText& text) {
+        for (int game = 0; game < GameCount; ++game) {
+            const std::string& section = SectionOf(game);
+            text.SetValue(section, "Games", "0");
+            text.SetValue(section, "Score", "0");
+            text.SetValue(section, "Best", "0");
+        }
+        return true;
+    });
+    for (std::vector<int>& unsaved : unsavedResults)
+        unsaved.clear();
 }
 
 TWindowPlacement LoadWindowPlacement(std::string_view section, int defaultWidth,
                                      int defaultHeight) {
+    // The centring defaults are worked out in 64 bits: any stored size gives
+    // a number that fits.
+    const auto centred = [](int screen, int size) {
+        return static_cast<int>((std::int64_t{screen} - size) / 2);
+    };
     TWindowPlacement p;
     p.Height = ReadIniInteger(section, "Height", defaultHeight);
     p.Width = ReadIniInteger(section, "Width", defaultWidth);
-    p.Top = ReadIniInteger(section, "Top", (display.Height - p.Height) / 2);
-    p.Left = ReadIniInteger(section, "Left", (display.Width - p.Width) / 2);
+    p.Top = ReadIniInteger(section, "Top", centred(display.Height, p.Height));
+    p.Left = ReadIniInteger(section, "Left", centred(display.Width, p.Width));
     p.State = ReadIniInteger(section, "State", 2);
     return p;
 }
 
 void SaveWindowPlacement(std::string_view section, const TWindowPlacement& p) {
-    WriteIniInteger(section, "Height", p.Height);
-    WriteIniInteger(section, "Width", p.Width);
-    WriteIniInteger(section, "Top", p.Top);
-    WriteIniInteger(section, "Left", p.Left);
-    WriteIniInteger(section, "State", p.State);
+    if (!store)
+        return;
+    store->Update([&](IniText& text) {
+        text.SetValue(section, "Height", std::to_string(p.Height));
+        text.SetValue(section, "Width", std::to_string(p.Width));
+        text.SetValue(section, "Top", std::to_string(p.Top));
+        text.SetValue(section, "Left", std::to_string(p.Left));
+        text.SetValue(section, "State", std::to_string(p.State));
+        return true;
+    });
 }
 
 int GetColorDepthClass() {

@@ -3,6 +3,9 @@
 // whole program, reached through free functions.
 #pragma once
 
+#include "storeerror.h"
+#include "placementfit.h"
+
 #include <array>
 #include <filesystem>
 #include <string>
@@ -35,10 +38,15 @@ const TDisplayInfo& GetDisplayInfo();
 
 // Where the store lives: "Tressalo.INI" in the executable's folder when that
 // folder is writable; otherwise $XDG_CONFIG_HOME/Tressalo/Tressalo.INI
-// (~/.config by default), whose folder is created.
+// (~/.config by default), whose folder is created; without a home folder,
+// $XDG_RUNTIME_DIR/Tressalo when that folder is this user's alone.  Empty when
+// there is no folder of this user's own: no shared folder such as /tmp is
+// ever used.
 std::filesystem::path DefaultGameDataPath(const std::filesystem::path& executableFolder);
 
-// Opens the store at the given file and writes the first-run defaults once.
+// Opens the store at the given file, removes what writes killed half-way left
+// behind, and writes the first-run defaults once.  An empty path leaves the
+// store closed and throws EStoreUnavailable, to be shown to the player.
 void InitGameData(const std::filesystem::path& file);
 void CloseGameData();
 bool GameDataOpen();
@@ -54,18 +62,18 @@ std::string ReadIniString(std::string_view section, std::string_view key,
                           std::string_view defaultValue);
 void WriteIniString(std::string_view section, std::string_view key, std::string_view value);
 
+// Loading a game's record drops its results recorded but not yet saved.
 void LoadGameStats(int game);
+// Counts a hand in memory.  A record whose Games or Score has reached the
+// 32-bit limit stops counting, so its average stays true.
 void RecordGameResult(int game, int score);
+// Writes the game's figures.  The results recorded since the record was
+// loaded are added to the figures in the file at that moment (another copy of
+// the program may have recorded hands meanwhile), and the record then holds
+// the sum; with nothing recorded, the record is written as it is.
 void SaveGameStats(int game);
 void ClearGameStats();
 
-struct TWindowPlacement {
-    int Left = 0;
-    int Top = 0;
-    int Width = 0;
-    int Height = 0;
-    int State = 2; // 0 normal, 1 minimised, 2 maximised
-};
 TWindowPlacement LoadWindowPlacement(std::string_view section, int defaultWidth, int defaultHeight);
 void SaveWindowPlacement(std::string_view section, const TWindowPlacement& placement);
 

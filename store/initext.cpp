@@ -1,6 +1,8 @@
 #include "initext.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 
 namespace {
@@ -38,6 +40,15 @@ std::optional<std::string_view> HeaderName(std::string_view line) {
     return Trim(line.substr(1, close - 1));
 }
 
+// A line made by appending its parts.  ("[" + std::string(name) + "]" sets off
+// a false -Wrestrict alarm inside the standard library with GCC 12 at -O3.)
+std::string Joined(std::initializer_list<std::string_view> parts) {
+    std::string text;
+    for (const std::string_view part : parts)
+        text += part;
+    return text;
+}
+
 bool IsComment(std::string_view line) {
     line = Trim(line);
     return !line.empty() && (line.front() == ';' || line.front() == '#');
@@ -46,40 +57,58 @@ bool IsComment(std::string_view line) {
 } // namespace
 
 IniText::IniText(std::string_view text) {
-    if (text.empty())
-        return;
+    constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+    if (text.substr(0, ByteOrderMark.size()) == ByteOrderMark) {
+        byteOrderMark_ = true;
+        text.remove_prefix(ByteOrderMark.size());
+    }
     std::size_t start = 0;
     while (start < text.size()) {
-        auto end = text.find('\n', start);
-        const bool last = end == std::string_view::npos;
-        if (last)
-            end = text.size();
-        Line line{std::string(text.substr(start, end - start)), false};
-        if (!last && !line.text.empty() && line.text.back() == '\r') {
-            line.text.pop_back();
-            line.crlf = true;
+        const auto end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines_.push_back({std::string(text.substr(start)), LineEnd::None});
+            break;
+        }
+        Line line{std::string(text.substr(start, end - start)), LineEnd::LF};
+        start = end + 1;
+        if (text[end] == '\r') {
+            line.end = LineEnd::CR;
+            if (start < text.size() && text[start] == '\n') {
+                line.end = LineEnd::CRLF;
+                ++start;
+            }
         }
         lines_.push_back(std::move(line));
-        endsWithNewline_ = !last;
-        start = end + 1;
     }
-    crlf_ = !lines_.empty() && lines_.front().crlf;
+    for (const Line& line : lines_)
+        if (line.end != LineEnd::None) {
+            newLineEnd_ = line.end;
+            break;
+        }
+}
+
+const std::vector<int>& IniText::Headers() const {
+    if (!headersKnown_) {
+        headers_.clear();
+        for (std::size_t i = 0; i < lines_.size(); ++i)
+            if (HeaderName(lines_[i].text))
+                headers_.push_back(static_cast<int>(i));
+        headersKnown_ = true;
+    }
+    return headers_;
 }
 
 int IniText::FindSection(std::string_view section) const {
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        const auto name = HeaderName(lines_[i].text);
-        if (name && SameName(*name, Trim(section)))
-            return static_cast<int>(i);
-    }
+    for (int header : Headers())
+        if (SameName(*HeaderName(lines_[static_cast<std::size_t>(header)].text), Trim(section)))
+            return header;
     return -1;
 }
 
 int IniText::SectionEnd(int header) const {
-    for (std::size_t i = static_cast<std::size_t>(header) + 1; i < lines_.size(); ++i)
-        if (HeaderName(lines_[i].text))
-            return static_cast<int>(i);
-    return static_cast<int>(lines_.size());
+    const std::vector<int>& headers = Headers();
+    const auto next = std::upper_bound(headers.begin(), headers.end(), header);
+    return next != headers.end() ? *next : static_cast<int>(lines_.size());
 }
 
 int IniText::FindKey(int header, std::string_view key) const {
@@ -96,6 +125,11 @@ int IniText::FindKey(int header, std::string_view key) const {
     return -1;
 }
 
+int IniText::Integer(std::string_view section, std::string_view key, int defaultValue) const {
+    const auto value = Value(section, key);
+    return value ? ParseIniInteger(*value).value_or(defaultValue) : defaultValue;
+}
+
 std::optional<std::string> IniText::Value(std::string_view section, std::string_view key) const {
     const int header = FindSection(section);
     if (header < 0)
@@ -108,15 +142,19 @@ std::optional<std::string> IniText::Value(std::string_view section, std::string_
 }
 
 void IniText::SetValue(std::string_view section, std::string_view key, std::string_view value) {
+    // The header index is rebuilt at the next lookup after this change.
+    struct StaleIndex {
+        bool& known;
+        ~StaleIndex() { known = false; }
+    } staleIndex{headersKnown_};
     int header = FindSection(section);
     if (header < 0) {
         TerminateLastLine();
         // A new section goes at the end, set off from the one before by a blank line.
         if (!lines_.empty() && !Trim(lines_.back().text).empty())
-            lines_.push_back({"", crlf_});
-        lines_.push_back({"[" + std::string(section) + "]", crlf_});
-        lines_.push_back({std::string(key) + "=" + std::string(value), crlf_});
-        endsWithNewline_ = true;
+            lines_.push_back({"", newLineEnd_});
+        lines_.push_back({Joined({"[", section, "]"}), newLineEnd_});
+        lines_.push_back({Joined({key, "=", value}), newLineEnd_});
         return;
     }
     const int line = FindKey(header, key);
@@ -136,22 +174,24 @@ void IniText::SetValue(std::string_view section, std::string_view key, std::stri
         --insertAt;
     if (insertAt == static_cast<int>(lines_.size()))
         TerminateLastLine();
-    lines_.insert(lines_.begin() + insertAt,
-                  Line{std::string(key) + "=" + std::string(value), crlf_});
+    lines_.insert(lines_.begin() + insertAt, Line{Joined({key, "=", value}), newLineEnd_});
 }
 
 void IniText::TerminateLastLine() {
-    if (!endsWithNewline_ && !lines_.empty())
-        lines_.back().crlf = crlf_;
-    endsWithNewline_ = true;
+    if (!lines_.empty() && lines_.back().end == LineEnd::None)
+        lines_.back().end = newLineEnd_;
 }
 
 std::string IniText::Text() const {
-    std::string out;
-    for (std::size_t i = 0; i < lines_.size(); ++i) {
-        out += lines_[i].text;
-        if (i + 1 < lines_.size() || endsWithNewline_)
-            out += lines_[i].crlf ? "\r\n" : "\n";
+    std::string out = byteOrderMark_ ? "\xEF\xBB\xBF" : "";
+    for (const Line& line : lines_) {
+        out += line.text;
+        switch (line.end) {
+        case LineEnd::None: break;
+        case LineEnd::LF: out += '\n'; break;
+        case LineEnd::CRLF: out += "\r\n"; break;
+        case LineEnd::CR: out += '\r'; break;
+        }
     }
     return out;
 }

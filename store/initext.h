@@ -1,6 +1,8 @@
 // The text of an INI file, kept line by line so that a rewrite changes only the
-// line it writes: comments, blank lines, spacing and unknown keys all survive.
-// Section and key names match without regard to case; the first match wins.
+// line it writes: comments, blank lines, spacing, unknown keys, a leading UTF-8
+// byte-order mark and each line's own ending (LF, CRLF or a lone CR) all
+// survive.  Section and key names match without regard to case; the first
+// match wins.
 #pragma once
 
 #include <optional>
@@ -14,6 +16,8 @@ public:
 
     // The value of the key, trimmed of surrounding spaces and tabs, or nothing.
     std::optional<std::string> Value(std::string_view section, std::string_view key) const;
+    // The key's value read as a number (ParseIniInteger), or defaultValue.
+    int Integer(std::string_view section, std::string_view key, int defaultValue) const;
     // Replaces the value of an existing key in place, or appends the key at the
     // end of its section (the section at the end of the file if it is new).
     void SetValue(std::string_view section, std::string_view key, std::string_view value);
@@ -21,10 +25,13 @@ public:
     std::string Text() const;
 
 private:
+    enum class LineEnd { None, LF, CRLF, CR };
     struct Line {
         std::string text; // without its line ending
-        bool crlf = false;
+        LineEnd end = LineEnd::None;
     };
+    // The indexes of the section header lines, in order.
+    const std::vector<int>& Headers() const;
     // Index of the section header, or -1.
     int FindSection(std::string_view section) const;
     // Index of the key's line within the section starting after header, or -1.
@@ -34,8 +41,10 @@ private:
     void TerminateLastLine();
 
     std::vector<Line> lines_;
-    bool endsWithNewline_ = true;
-    bool crlf_ = false; // the file's own line ending, used for new lines
+    bool byteOrderMark_ = false;
+    LineEnd newLineEnd_ = LineEnd::LF; // the file's own line ending, used for new lines
+    mutable std::vector<int> headers_;
+    mutable bool headersKnown_ = false;
 };
 
 // Integer reading as the settings file has always understood it: decimal with

@@ -7,7 +7,6 @@
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
@@ -129,6 +128,8 @@ void TStatsDialogForm::FormShow() {
         const auto i = static_cast<std::size_t>(g);
         const TGameStats& stats = GameStats[i];
         lblGameName[i]->setText(QString::fromStdString(GameNames[i]));
+        // The longest name keeps a little room at both ends of its cell.
+        FitLabelText(lblGameName[i], lblGameName[i]->width(), 3);
         lblNumGames[i]->setText(QString::number(stats.Games));
         lblAvgScore[i]->setText(NumberText(stats.Average));
         lblBestScore[i]->setText(QString::number(stats.Best));
@@ -136,10 +137,7 @@ void TStatsDialogForm::FormShow() {
 }
 
 void TStatsDialogForm::btnClearClick() {
-    const auto answer = QMessageBox::question(
-        this, ApplicationTitle(), QStringLiteral("Are you sure you want to clear the statistics?"),
-        QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
-    if (answer != QMessageBox::Yes)
+    if (!AskYesNo(this, QStringLiteral("Are you sure you want to clear the statistics?")))
         return;
     // A refused write stops the clearing; the window then keeps what it showed.
     RunReportingErrors([this] {

@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Configures and builds one build folder: tools/build.sh DIR [cmake options...]
+# Our own builds make warnings errors; later options (such as
+# -DCMAKE_BUILD_TYPE=Release) override the defaults here.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1
 shift
-cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@" >/dev/null
+cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRESSALO_WERROR=ON "$@" >/dev/null
 cmake --build "$root/$dir" -j "$(nproc)"

@@ -9,8 +9,9 @@ packages=(
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libqt6multimedia6 libpulse0
-  xvfb xauth x11-utils imagemagick sox pulseaudio pulseaudio-utils
+  xvfb xauth x11-utils imagemagick sox pulseaudio pulseaudio-utils openbox
   fonts-dejavu-core
+  desktop-file-utils appstream
 )
 
 missing=()

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Installs what is missing, then builds and runs every test: the normal build,
-# the same tests under AddressSanitizer + UndefinedBehaviorSanitizer, and the
-# fuzz targets for a bounded time.  Ends with one summary line.
+# Installs what is missing, then builds and runs every test: a Release build
+# (what packagers make: -O3, so the optimiser's warnings show, as errors), the
+# same tests under AddressSanitizer + UndefinedBehaviorSanitizer, and the fuzz
+# targets for a bounded time.  Ends with one summary line.
 set -uo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 "$root/tools/deps.sh" || exit 1
@@ -47,7 +48,8 @@ build_or_fail() { # DIR options...
   rm -f "$log"
 }
 
-build_or_fail build -DTRESSALO_SANITIZE=OFF && run_ctest build normal
+build_or_fail build-release -DCMAKE_BUILD_TYPE=Release -DTRESSALO_SANITIZE=OFF &&
+  run_ctest build-release release
 build_or_fail build-asan -DTRESSALO_SANITIZE=ON -DTRESSALO_BENCH=OFF && run_ctest build-asan sanitizers
 build_or_fail build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTRESSALO_GUI=OFF -DTRESSALO_TESTS=OFF \
   -DTRESSALO_BENCH=OFF -DTRESSALO_FUZZ=ON -DTRESSALO_FUZZ_SECONDS="$fuzz_seconds" &&

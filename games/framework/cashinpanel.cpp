@@ -21,6 +21,8 @@ TCashInPanel::TCashInPanel(QWidget* parent, QMenu* popup, const std::array<int, 
         label->adjustSize();
         QPalette grey = label->palette();
         grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
+        // A line that cannot be cashed in shows faded, so the complete ones stand out.
+        grey.setColor(QPalette::Disabled, QPalette::WindowText, QColor(176, 176, 176));
         label->setPalette(grey);
         label->setCursor(Qt::PointingHandCursor);
         label->setEnabled(false);

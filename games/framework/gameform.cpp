@@ -9,7 +9,9 @@
 #include "gamehost.h"
 #include "scoresheet.h"
 #include "scoring.h"
+#include "screenplacement.h"
 #include "selecthand.h"
+#include "windowplacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,8 +25,10 @@
 #include <QScreen>
 #include <QStyle>
 #include <QToolButton>
+#include <utility>
 
 int TGameForm::densityForTesting = 0;
+int TGameForm::firstHand = NewRandomHand;
 
 namespace {
 constexpr std::array<int, 6> StandardToolbarLefts = {8, 54, 99, 145, 190, 236};
@@ -134,17 +138,10 @@ void TGameForm::FinishCreate(TGame* game) {
 void TGameForm::LoadPlacement() {
     const TSize base = GetBaseWindowSize();
     UpdateSizeLimits();
-    const TWindowPlacement placement =
-        LoadWindowPlacement(GameDisplayName(game_).toStdString(), base.Width, base.Height);
-    switch (placement.State) {
-    case 0:
-        setGeometry(placement.Left, placement.Top, placement.Width, placement.Height);
-        setWindowState(Qt::WindowNoState);
-        break;
-    case 1: setWindowState(Qt::WindowMinimized); break;
-    case 2: setWindowState(Qt::WindowMaximized); break;
-    default: break;
-    }
+    // Fitted to the screen's available area, then applied in the screen's
+    // pixels with the normal bounds kept under a maximised state.
+    ApplyWindowPlacement(this, LoadPlacementOnScreen(GameDisplayName(game_).toStdString(),
+                                                     base.Width, base.Height, this));
 }
 
 // ---- Showing, activation and closing ----
@@ -165,7 +162,7 @@ void TGameForm::FormShow() {
     game_ptr_->ScoreSystem = ReadIniInteger("Options", "ScoreSystem", OptionDefaults::ScoreSystem);
     ShowScoringName();
     LoadGameStats(game_);
-    game_ptr_->DealHand(NewRandomHand);
+    game_ptr_->DealHand(std::exchange(firstHand, NewRandomHand));
     LayOutTable();
 }
 
@@ -211,13 +208,7 @@ void TGameForm::closeEvent(QCloseEvent* event) {
 
 void TGameForm::FormClose() {
     const int errorsBefore = storeErrors_;
-    TWindowPlacement placement;
-    const QRect bounds = isMaximized() || isMinimized() ? normalGeometry() : geometry();
-    placement.Left = bounds.left();
-    placement.Top = bounds.top();
-    placement.Width = bounds.width();
-    placement.Height = bounds.height();
-    placement.State = isMinimized() ? 1 : isMaximized() ? 2 : 0;
+    const TWindowPlacement placement = WindowPlacementOf(this);
     // The hand in play is recorded first, then the placement is written.
     game_ptr_->Close();
     try {
@@ -272,9 +263,9 @@ void TGameForm::btnOptionsClick() {
         SetPileBackgrounds();
         update();
         LayOutTable();
-        // A nudge and back repaints the whole window, frame included.
-        move(pos() + QPoint(1, 0));
-        move(pos() - QPoint(1, 0));
+        // The whole window is painted again, every view included, where it
+        // stands: moving it would take a maximised window out of that state.
+        RepaintWholeWindow();
     }
 }
 
@@ -292,6 +283,12 @@ void TGameForm::ApplyWindowColor(bool wallpaper) {
                                              : ColorFromValue(ReadIniInteger(
                                                    "Options", "BGColor", OptionDefaults::BGColor)));
     setPalette(own);
+}
+
+void TGameForm::RepaintWholeWindow() {
+    update();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->update();
 }
 
 void TGameForm::SetPileBackgrounds() {
@@ -333,7 +330,7 @@ void TGameForm::SetDensityForTesting(int dotsPerInch) {
 }
 
 bool TGameForm::At96Dpi() const {
-    const int density = densityForTesting != 0 ? densityForTesting : logicalDpiY();
+    const int density = densityForTesting != 0 ? densityForTesting : LayoutDotsPerInch(this);
     return density == 96;
 }
 

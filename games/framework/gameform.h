@@ -81,6 +81,10 @@ public:
     // Tests may pretend another screen density (0: the real one).
     static void SetDensityForTesting(int dotsPerInch);
 
+    // The next game window shown deals this hand number first instead of a
+    // new random hand (the command line's --deal); it is used once.
+    static void SetFirstHand(int handNumber) { firstHand = handNumber; }
+
     // Esc does not close a game window; closing goes through the question.
     void reject() override;
 
@@ -152,6 +156,7 @@ private:
     void FormActivate();
     void FormClose();
     void ApplyWindowColor(bool wallpaper);
+    void RepaintWholeWindow();
     void LoadPlacement();
     void ReportStoreError(const std::exception& error);
 
@@ -164,4 +169,5 @@ private:
     float deckStep_ = 0.0f; // the deck's fan step for large cards, as the game set it
 
     static int densityForTesting;
+    static int firstHand;
 };

@@ -113,10 +113,7 @@ void SetGameHost(TGameHost* host) {
 void TGameHost::PlaySound(GameSound /*sound*/) {}
 
 bool TGameHost::Confirm(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Confirm"), question,
-                    QMessageBox::Yes | QMessageBox::No, parent);
-    box.setDefaultButton(QMessageBox::Yes);
-    return box.exec() == QMessageBox::Yes;
+    return AskYesNo(parent, question);
 }
 
 void TGameHost::ReportError(QWidget* parent, const QString& message) {
@@ -168,5 +165,29 @@ QIcon TGameHost::ToolbarIcon(ToolbarButton button) {
     if (button == ToolbarButton::Undo || button == ToolbarButton::Options ||
         button == ToolbarButton::Help)
         icon.addPixmap(Pictogram(button, true), QIcon::Disabled);
+    return icon;
+}
+
+QIcon TGameHost::TableButtonIcon(TableButton button) {
+    QIcon icon;
+    for (const bool disabled : {false, true}) {
+        QPixmap pixmap(32, 32);
+        pixmap.fill(Qt::transparent);
+        QPainter p(&pixmap);
+        p.setRenderHint(QPainter::Antialiasing);
+        const QColor ink = disabled ? QColor(160, 160, 160) : QColor(0, 0, 0);
+        p.setPen(QPen(ink, 1.2));
+        if (button == TableButton::Deal) { // two cards, one over the other
+            p.setBrush(disabled ? QColor(200, 200, 200) : QColor(40, 80, 170));
+            p.drawRoundedRect(QRectF(5.5, 6.5, 14, 20), 2, 2);
+            p.setBrush(Qt::white);
+            p.drawRoundedRect(QRectF(12.5, 4.5, 14, 20), 2, 2);
+        } else { // a gold coin
+            p.setBrush(disabled ? QColor(200, 200, 200) : QColor(230, 180, 40));
+            p.drawEllipse(QRectF(6.5, 6.5, 19, 19));
+        }
+        p.end();
+        icon.addPixmap(pixmap, disabled ? QIcon::Disabled : QIcon::Normal);
+    }
     return icon;
 }

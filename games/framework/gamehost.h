@@ -16,6 +16,8 @@ class QString;
 class QWidget;
 
 enum class ToolbarButton { NewHand, Undo, Stats, Options, Exit, Help };
+// The large picture buttons on the table of the draw games.
+enum class TableButton { Deal, CashIn };
 
 class TGameHost {
 public:
@@ -40,6 +42,8 @@ public:
     virtual void RebuildWallpaper();
     // A toolbar picture; Undo, Options and Help also have a disabled picture.
     virtual QIcon ToolbarIcon(ToolbarButton button);
+    // The 32 x 32 picture of a table button, with its greyed form.
+    virtual QIcon TableButtonIcon(TableButton button);
 
 protected:
     // The stand-in's own wallpaper, let go before the application ends.

@@ -1,7 +1,12 @@
 #include "gamewindows.h"
 
 #include "pokershuffleform.h"
+#include "pokercolumnsform.h"
+#include "pokereliminationform.h"
+#include "pokerpuzzleform.h"
+#include "pokerholdemform.h"
 #include "pokersquaresform.h"
+#include "pokeryachtform.h"
 
 #include <QWidget>
 #include <memory>
@@ -22,6 +27,11 @@ struct TGameWindow {
 constexpr TGameWindow GameWindows[] = {
     {PokerSquaresGame, &Make<TPokerSquaresForm>},
     {PokerShuffleGame, &Make<TPokerShuffleForm>},
+    {PokerColumnsGame, &Make<TPokerColumnsForm>},
+    {PokerEliminationGame, &Make<TPokerEliminationForm>},
+    {PokerPuzzleGame, &Make<TPokerPuzzleForm>},
+    {PokerHoldemGame, &Make<TPokerHoldemForm>},
+    {PokerYachtGame, &Make<TPokerYachtForm>},
 };
 } // namespace
 

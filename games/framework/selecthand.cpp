@@ -1,5 +1,6 @@
 #include "selecthand.h"
 
+#include "application.h"
 #include "gamehost.h"
 
 #include <QEvent>
@@ -88,6 +89,8 @@ TSelectHandForm::TSelectHandForm(QWidget* parent)
 
     Label1->setText(QStringLiteral("Hand Number:"));
     Label1->move(28, 40);
+    // The caption ends a few pixels before the edit box, whatever the font.
+    FitLabelText(Label1, 108 - 28 - 2, 2);
     Label1->adjustSize();
 
     EditHandNumber->setGeometry(108, 36, 65, 21);

@@ -1,26 +1,32 @@
 #include "pokersquaresform.h"
 
+#include "hintmark.h"
+#include "linescores.h"
 #include "pokercalc.h"
 #include "scoresheet.h"
+#include "squareshinter.h"
+#include "squaresposition.h"
 
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
 #include <QLabel>
+#include <QMenu>
+#include <QTimer>
+
+#include <cmath>
 
 namespace {
 // The fan of the deck: steps of 8 pixels, so all 25 cards fit.
 constexpr float DeckStep = 8.0f;
 
-QStringList LineCaptions() {
-    QStringList captions;
-    for (int line = 0; line < LineCount; ++line)
-        captions << QString::fromStdString(LineCaption(line));
-    return captions;
-}
 } // namespace
 
 TPokerSquaresForm::TPokerSquaresForm(QWidget* launcher)
     : TGameForm(PokerSquaresGame, launcher), Panel3(new QFrame(PanelScore)),
       Panel4(new TScoreSheetPanel(LineCaptions(), Panel3)),
-      game_(std::make_unique<TPokerSquaresGame>(Outside())) {
+      game_(std::make_unique<TPokerSquaresGame>(Outside())), hinter_(new TSquaresHinter(this)),
+      hintBusyTimer_(new QTimer(this)) {
     for (int cell = 0; cell < GridPlaces; ++cell) {
         auto* view = new TCardPileView(this);
         view->setObjectName(QStringLiteral("CardPileView%1").arg(cell + 1));
@@ -58,6 +64,21 @@ TPokerSquaresForm::TPokerSquaresForm(QWidget* launcher)
     for (int row = 1; row <= LineCount; ++row)
         ShowDragImageOver({Panel4->lblHand[static_cast<std::size_t>(row)],
                            Panel4->lblScore[static_cast<std::size_t>(row)]});
+
+    // Hint, before Exit in the popup menu; H works without the menu too.
+    mnuHint = new QAction(QStringLiteral("&Hint"), this);
+    mnuHint->setToolTip(QStringLiteral("Suggest a cell for the card"));
+    mnuHint->setStatusTip(mnuHint->toolTip());
+    mnuHint->setShortcut(QKeySequence(Qt::Key_H));
+    mnuHint->setShortcutContext(Qt::WindowShortcut);
+    connect(mnuHint, &QAction::triggered, this, &TPokerSquaresForm::mnuHintClick);
+    PopupMenu1->insertAction(mnuExit, mnuHint);
+    addAction(mnuHint);
+    HintMark = new THintMark(this);
+    // A search that takes a while shows the busy cursor.
+    hintBusyTimer_->setSingleShot(true);
+    hintBusyTimer_->setInterval(100);
+    connect(hintBusyTimer_, &QTimer::timeout, this, [this] { setCursor(Qt::BusyCursor); });
 
     FinishCreate(game_.get());
 }
@@ -97,20 +118,80 @@ void TPokerSquaresForm::DeckEndDrag(TCardPileView* sender) {
 
 void TPokerSquaresForm::LayOutTable() {
     LayOutGrid();
+    PlaceHintMark();
+}
+
+bool TPokerSquaresForm::HintBusy() const {
+    return hinter_->Busy();
+}
+
+void TPokerSquaresForm::mnuHintClick() {
+    ClearHint();
+    if (!game_->HandInProgress()) {
+        QApplication::beep(); // no card to place
+        return;
+    }
+    hintBusyTimer_->start();
+    hinter_->Start(SquaresPositionOf(*game_), game_->ScoreSystem, DefaultAdviceMilliseconds,
+                   [this](const TCellAdvice& advice) { ShowHint(advice); });
+}
+
+void TPokerSquaresForm::ShowHint(const TCellAdvice& advice) {
+    hintBusyTimer_->stop();
+    unsetCursor();
+    hintCell_ = advice.Cell;
+    const int expected = static_cast<int>(std::lround(advice.Expected));
+    hintText_ = QStringLiteral("Hint: row %1, column %2, expected final score %3")
+                    .arg(advice.Cell / 5 + 1)
+                    .arg(advice.Cell % 5 + 1)
+                    .arg(expected);
+    HintMark->SetScore(expected);
+    PlaceHintMark();
+    ShowPile(DeckPileNumber);
+}
+
+// Any move, undo, new deal or change of scoring system ends the hint, and a
+// search still running is dropped.
+void TPokerSquaresForm::ClearHint() {
+    hinter_->Cancel();
+    hintBusyTimer_->stop();
+    unsetCursor();
+    if (hintCell_ < 0)
+        return;
+    hintCell_ = -1;
+    hintText_.clear();
+    PlaceHintMark();
+    ShowPile(DeckPileNumber);
+}
+
+void TPokerSquaresForm::PlaceHintMark() {
+    if (hintCell_ < 0) {
+        HintMark->hide();
+        return;
+    }
+    HintMark->setGeometry(CardPileView[static_cast<std::size_t>(hintCell_)]->geometry());
+    HintMark->show();
+    HintMark->raise();
+}
+
+void TPokerSquaresForm::closeEvent(QCloseEvent* event) {
+    TGameForm::closeEvent(event);
+    if (event->isAccepted())
+        ClearHint();
 }
 
 void TPokerSquaresForm::ShowScores() {
-    for (int line = 0; line < LineCount; ++line) {
-        const TLineScore& score = game_->Lines.Lines[static_cast<std::size_t>(line)];
-        Panel4->ShowRow(line,
-                        QString::fromStdString(HandNames[static_cast<std::size_t>(score.Category)]),
-                        score.Score);
-    }
-    Panel4->ShowTotal(game_->TotalScore);
+    ClearHint();
+    mnuHint->setEnabled(game_->HandInProgress());
+    ShowLineSheet(*Panel4, game_->Lines, game_->TotalScore);
 }
 
 void TPokerSquaresForm::ShowPile(int pile) {
     TGameForm::ShowPile(pile);
-    if (pile == DeckPileNumber)
-        DeckPileView->setToolTip(QString::fromStdString(game_->DeckHint()));
+    if (pile == DeckPileNumber) {
+        QString hint = QString::fromStdString(game_->DeckHint());
+        if (!hintText_.isEmpty())
+            hint += QLatin1Char('\n') + hintText_;
+        DeckPileView->setToolTip(hint);
+    }
 }

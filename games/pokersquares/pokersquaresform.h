@@ -8,7 +8,11 @@
 #include <array>
 #include <memory>
 
+class QTimer;
+class THintMark;
 class TScoreSheetPanel;
+class TSquaresHinter;
+struct TCellAdvice;
 
 class TPokerSquaresForm : public TGameForm {
     Q_OBJECT
@@ -22,6 +26,16 @@ public:
 
     TPokerSquaresGame& Squares() { return *game_; }
 
+    // Hint: the move advisor suggests a cell for the card on offer, marked
+    // until the next move, with the expected final score.  Not a move: nothing
+    // is counted, recorded or played.
+    QAction* mnuHint;
+    THintMark* HintMark;
+    void mnuHintClick();
+    // The suggested cell, or -1 while no hint is shown.
+    int HintCell() const { return hintCell_; }
+    bool HintBusy() const;
+
     // Control events.
     void TableauClick(TCardPileView* sender);
     void TableauDragOver(QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
@@ -34,7 +48,16 @@ protected:
     void LayOutTable() override;
     void ShowScores() override;
     void ShowPile(int pile) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ShowHint(const TCellAdvice& advice);
+    void ClearHint();
+    void PlaceHintMark();
+
     std::unique_ptr<TPokerSquaresGame> game_;
+    TSquaresHinter* hinter_;
+    QTimer* hintBusyTimer_;
+    int hintCell_ = -1;
+    QString hintText_;
 };

@@ -21,6 +21,7 @@ QImage Render(int resource, const CardSpec& spec, QSize pixels, double pixelRati
     {
         QPainter p(&layer);
         p.setRenderHint(QPainter::Antialiasing);
+        // The whole card fills the rounded pixel size, edges included.
         p.scale(pixels.width() / spec.size.width(), pixels.height() / spec.size.height());
         if (resource < JokerResource) {
             const int number = resource - FirstResource;
@@ -42,7 +43,7 @@ QImage Render(int resource, const CardSpec& spec, QSize pixels, double pixelRati
 
 } // namespace
 
-QImage RenderArt(int resource, bool small, int scale) {
+QImage RenderArt(int resource, bool small, double scale) {
     const CardSpec spec = SpecFor(small);
     return Render(resource, spec, (spec.size * scale).toSize(), scale);
 }

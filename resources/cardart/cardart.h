@@ -38,9 +38,11 @@ void DrawJoker(QPainter& p, const CardSpec& spec);
 void DrawBack(QPainter& p, const CardSpec& spec, int index);
 void DrawMark(QPainter& p, const CardSpec& spec, int index);
 
-// One picture of the set at the given pixel ratio (1 or 2): fuchsia where
-// transparent, device pixel ratio set.
-QImage RenderArt(int resource, bool small, int scale);
+// One picture of the set at the given pixel ratio (1 and 2 are stored at
+// build time; any other for a scaled screen): fuchsia where transparent,
+// device pixel ratio set.  Its pixel size is the logical size times the
+// ratio, rounded, as Qt sizes a widget of that logical size.
+QImage RenderArt(int resource, bool small, double scale);
 
 // One picture drawn for any card size (logical pixels, about 72 : 100) on a
 // screen of any pixel ratio: the design nearest in size, scaled, so every

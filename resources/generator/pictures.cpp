@@ -7,7 +7,9 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QRadialGradient>
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace {
@@ -453,80 +455,204 @@ QImage PokerShuffle() {
     return m.Take();
 }
 
-QImage PokerElimination() {
-    TMiniature m(QSize(187, 143));
-    for (int i = 0; i < 25; ++i) {
-        if (i / 5 == 2 || i % 4 == 3)
-            m.Outline(GridCell(i / 5, i % 5));
-        else
-            m.Card(Deal[(i * 3) % 25], GridCell(i / 5, i % 5));
+// The table of a cash-in game window (692 x 558 with large cards) drawn to
+// scale: the 5 x 5 grid, the deck fanned at 4 pixels a card, and the score
+// area with its toolbar, the two rows of cash-in labels and the score sheet
+// of ten hands.  What lies on the grid and in the deck is the caller's.
+class TCashInTable {
+public:
+    static constexpr double Scale = 143.0 / 558.0;
+    static constexpr int CardW = 72, CardH = 100;
+    static constexpr int PanelLeft = 692 - 285 - 8, PanelTop = 558 - 313 - 8;
+    static constexpr int GapX = (PanelLeft - 5 * CardW) / 6, GapY = (558 - 5 * CardH) / 6;
+
+    TCashInTable() : image_(187, 143, QImage::Format_RGB32), painter_(&image_) {
+        painter_.setRenderHint(QPainter::Antialiasing);
+        painter_.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter_.fillRect(image_.rect(), QColor(0x22, 0xB0, 0x66)); // the default table colour
+        painter_.translate((187 - 692 * Scale) / 2, 0);
+        painter_.scale(Scale, Scale);
     }
-    for (int i = 0; i < 12; ++i)
-        m.Card(-1, QRectF(116 + i * 2, 6, GridW * 1.3, GridH * 1.3));
-    m.Card(45, QRectF(116 + 12 * 2, 6, GridW * 1.3, GridH * 1.3));
-    m.Sheet(QRectF(116, 48, 65, 90), 10);
-    return m.Take();
+
+    static QRectF Place(int place) {
+        const int row = place / 5, column = place % 5;
+        return QRectF(GapX + column * (CardW + GapX), GapY + row * (CardH + GapY), CardW, CardH);
+    }
+    // A card face (0 .. 51) or the back (-1) on a place.
+    void Card(int place, int number) { Draw(Place(place), number < 0 ? 154 : 100 + number); }
+    // An empty place with its frame.
+    void Framed(int place) {
+        const QRectF r = Place(place);
+        painter_.setPen(QPen(Qt::black, 1.5));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(r.adjusted(0, 0, -2, -2));
+        painter_.setPen(QPen(QColor(128, 128, 128), 1.5));
+        painter_.drawRect(r.adjusted(1, 1, -1, -1));
+    }
+    // An empty place showing a mark: 157 the cross, 158 the lattice.
+    void Mark(int place, int resource) { Draw(Place(place), resource); }
+    // The deck: `count` cards fanned, the top one `top` (-1: face down).
+    void Deck(int count, int top) {
+        for (int i = 0; i < count; ++i)
+            Draw(QRectF(PanelLeft + 4 * i, GapY, CardW, CardH),
+                 i + 1 == count && top >= 0 ? 100 + top : 154);
+    }
+    // The score area: the first filledSlots hands cashed in, the labels of
+    // enabledLines ready.
+    void ScoreArea(int filledSlots, std::initializer_list<int> enabledLines) {
+        Raised(QRectF(PanelLeft, PanelTop, 285, 313));
+        Raised(QRectF(PanelLeft + 8, PanelTop + 8, 269, 33));
+        const QColor icons[6] = {QColor(250, 190, 20),  QColor(30, 80, 170),  QColor(210, 60, 50),
+                                 QColor(120, 128, 140), QColor(170, 110, 50), QColor(40, 90, 200)};
+        const int lefts[6] = {8, 54, 99, 145, 190, 236};
+        for (int i = 0; i < 6; ++i)
+            painter_.fillRect(QRectF(PanelLeft + 8 + lefts[i] + 4, PanelTop + 8 + 8, 16, 16),
+                              icons[i]);
+        const QRectF inner(PanelLeft + 8, PanelTop + 48, 269, 257);
+        painter_.fillRect(inner, Face);
+        painter_.setPen(QPen(QColor(128, 128, 128), 2));
+        painter_.drawLine(inner.topLeft(), inner.topRight());
+        painter_.drawLine(inner.topLeft(), inner.bottomLeft());
+        // The cash-in labels: dark when the line can be cashed in.
+        for (int line = 0; line < 10; ++line) {
+            const double left = inner.left() + (line < 5 ? 12 + 53 * line : 16 + 53 * (line - 5));
+            const double top = inner.top() + (line < 5 ? 8 : 24) + 3;
+            const bool enabled =
+                std::find(enabledLines.begin(), enabledLines.end(), line) != enabledLines.end();
+            painter_.fillRect(QRectF(left, top, 32, 8),
+                              enabled ? QColor(90, 90, 90) : QColor(180, 180, 180));
+        }
+        const QRectF sheet(inner.left() + 8, inner.top() + 44, 253, 205);
+        painter_.fillRect(sheet, QColor(128, 128, 128));
+        for (int row = 1; row <= 11; ++row) {
+            const double top = sheet.top() + 8 + 16 * (row < 11 ? row : 11);
+            const bool filled = row <= filledSlots;
+            if (row < 11)
+                painter_.fillRect(QRectF(sheet.left() + 8, top, 65, 13), Face);
+            painter_.fillRect(QRectF(sheet.left() + 76, top, 121, 13),
+                              row == 11 ? QColor(128, 128, 128) : Face);
+            painter_.fillRect(QRectF(sheet.left() + 200, top, 45, 13), Face);
+            if (filled)
+                painter_.fillRect(QRectF(sheet.left() + 100, top + 4, 73, 5), QColor(40, 40, 40));
+        }
+    }
+
+    QImage Take() {
+        painter_.end();
+        return image_;
+    }
+
+private:
+    static inline const QColor Face{212, 208, 200};
+
+    void Draw(const QRectF& box, int resource) { painter_.drawImage(box, CardArt(resource)); }
+    void Raised(const QRectF& r) {
+        painter_.fillRect(r, Face);
+        painter_.setPen(QPen(Qt::white, 2));
+        painter_.drawLine(r.topLeft(), r.topRight());
+        painter_.drawLine(r.topLeft(), r.bottomLeft());
+        painter_.setPen(QPen(QColor(128, 128, 128), 2));
+        painter_.drawLine(r.bottomLeft(), r.bottomRight());
+        painter_.drawLine(r.topRight(), r.bottomRight());
+    }
+
+    QImage image_;
+    QPainter painter_;
+};
+
+// Mid-game: two hands cashed in, four aces in row 2 and columns 1 and 2
+// ready to cash in, the other places filling up.
+QImage PokerElimination() {
+    TCashInTable table;
+    const int cards[25] = {12, 25, -1, 51, 11, 0,  13, 26, 39, 9,  22, 35, 48,
+                           -1, 20, 33, 46, -1, 18, -1, 44, 3,  -1, 29, -1};
+    for (int place = 0; place < 25; ++place) {
+        if (cards[place] < 0)
+            table.Framed(place);
+        else
+            table.Card(place, cards[place]);
+    }
+    table.Deck(52 - 19 - 10, 30);
+    table.ScoreArea(2, {1, 5, 6});
+    return table.Take();
 }
 
+// Mid-game: the hole has moved up from the centre; one hand cashed in.
 QImage PokerPuzzle() {
-    TMiniature m(QSize(187, 143));
-    for (int i = 0; i < 25; ++i) {
-        if (i == 7)
-            m.Lattice(GridCell(i / 5, i % 5));
+    TCashInTable table;
+    for (int place = 0; place < 25; ++place) {
+        if (place == 7)
+            table.Mark(place, 158);
         else
-            m.Card(Deal[(i * 11) % 25], GridCell(i / 5, i % 5));
+            table.Card(place, Deal[(place * 11) % 25]);
     }
-    for (int i = 0; i < 10; ++i)
-        m.Card(-1, QRectF(116 + i * 2, 6, GridW * 1.3, GridH * 1.3));
-    m.Sheet(QRectF(116, 48, 65, 90), 10);
-    return m.Take();
+    table.Deck(23, -1);
+    table.ScoreArea(1, {0, 2, 3, 4, 5, 6, 8, 9});
+    return table.Take();
 }
 
 QImage PokerColumns() {
     TMiniature m(QSize(187, 143));
-    const int heights[5] = {2, 4, 1, 3, 5};
+    // Mid-game: every column's cards lie at its bottom, the places above are
+    // empty and framed.
+    const int heights[5] = {3, 5, 2, 4, 1};
     int k = 0;
     for (int col = 0; col < 5; ++col) {
         for (int row = 0; row < 5; ++row) {
             if (row >= 5 - heights[col])
-                m.Card(Deal[(k++ * 5 + 2) % 25], GridCell(row, col));
+                m.Card(Deal[(k++ * 7 + 3) % 25], GridCell(row, col));
             else
                 m.Outline(GridCell(row, col));
         }
     }
-    for (int i = 0; i < 10; ++i)
-        m.Card(-1, QRectF(116 + i * 2, 6, GridW * 1.3, GridH * 1.3));
-    m.Card(24, QRectF(116 + 10 * 2, 6, GridW * 1.3, GridH * 1.3));
-    m.Sheet(QRectF(116, 48, 65, 90), 10);
+    // The rest of the deck fanned in fine steps, its top card face up.
+    const QSizeF card(GridW * 1.3, GridH * 1.3);
+    for (int i = 0; i < 24; ++i)
+        m.Card(-1, QRectF(QPointF(116 + i * 1.5, 6), card));
+    m.Card(24, QRectF(QPointF(116 + 24 * 1.5, 6), card));
+    // The score panel: the row and column labels over the sheet of ten hands.
+    m.Button(QRectF(116.5, 47.5, 65, 90));
+    for (int i = 0; i < 5; ++i) {
+        m.Button(QRectF(120 + i * 12, 51, 8, 2));
+        m.Button(QRectF(121 + i * 12, 56, 8, 2));
+    }
+    m.Sheet(QRectF(120.5, 61.5, 58, 72), 10);
     return m.Take();
 }
 
 QImage PokerHoldem() {
+    // The window in small: the hand with its hold buttons, the stock fanned
+    // above the score panel, Deal, the hand panel and Cash In below.
     TMiniature m(QSize(187, 143));
-    const int hand[5] = {12, 51, 38, 11, 10};
+    const int hand[5] = {12, 25, 38, 51, 10}; // kings and a jack
     for (int i = 0; i < 5; ++i) {
-        m.Card(hand[i], QRectF(5 + i * 22, 8, 20, 28));
-        m.Button(QRectF(5.5 + i * 22, 40.5, 19, 7));
+        const QRectF card(5 + i * 21.5, 14, 19, 26.4);
+        m.Card(hand[i], card);
+        m.Button(QRectF(card.left() + 0.5, 45.5, 18, 6));
     }
-    // The 104-card stock, the hand panel and the score sheet.
-    for (int i = 0; i < 14; ++i)
-        m.Card(-1, QRectF(8 + i * 2, 60, 20, 28));
-    m.Button(QRectF(46.5, 62.5, 62, 24));
-    m.Sheet(QRectF(8.5, 100.5, 100, 36), 3);
-    m.Sheet(QRectF(118.5, 8.5, 62, 128), 11);
+    for (int i = 0; i < 40; ++i)
+        m.Card(-1, QRectF(114 + i * 1.2, 14, 19, 26.4));
+    m.Button(QRectF(5.5, 58.5, 22, 17));
+    m.Sheet(QRectF(32.5, 58.5, 50, 17), 3);
+    m.Button(QRectF(87.5, 58.5, 22, 17));
+    m.Button(QRectF(114.5, 48.5, 66, 8));
+    m.Sheet(QRectF(114.5, 59.5, 66, 78), 11);
     return m.Take();
 }
 
 QImage PokerYacht() {
+    // The window in small: the hand of nines to aces with its hold buttons,
+    // Deal under the middle card, and the score card beside them.
     TMiniature m(QSize(166, 143));
-    // Nines to aces only.
     const int hand[5] = {8 + 39, 9 + 13, 10, 0 + 26, 0 + 39};
     for (int i = 0; i < 5; ++i) {
-        m.Card(hand[i], QRectF(4 + i * 20, 10, 18.5, 26));
-        m.Button(QRectF(5.5 + i * 20, 40.5, 16, 7));
+        const QRectF card(4 + i * 19.5, 10, 17.5, 24.5);
+        m.Card(hand[i], card);
+        m.Button(QRectF(card.left() + 0.5, 39.5, 16, 6));
     }
-    m.Button(QRectF(38.5, 58.5, 30, 20));
-    m.Sheet(QRectF(108, 6, 54, 131), 18);
+    m.Button(QRectF(41.5, 51.5, 22, 16));
+    m.Button(QRectF(104.5, 6.5, 56, 8));
+    m.Sheet(QRectF(104.5, 18.5, 56, 119), 22);
     return m.Take();
 }
 
@@ -613,6 +739,11 @@ QImage MakeTitlePicture() {
     small.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
     QPainterPath subtitle;
     subtitle.addText(132, 86, small, QStringLiteral("SEVEN POKER SOLITAIRES"));
+    // A dark plate under the line keeps the light letters and suits readable
+    // on a light table colour or wallpaper too.
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(16, 28, 22, 165));
+    p.drawRoundedRect(QRectF(124, 70, 365, 21), 10.5, 10.5);
     p.setPen(QPen(QColor(0, 0, 0, 150), 2.5));
     p.setBrush(Qt::NoBrush);
     p.drawPath(subtitle);

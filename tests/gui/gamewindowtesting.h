@@ -21,7 +21,7 @@
 #include <vector>
 
 // Answers every Yes/No question from `answers` (Yes once they run out) and
-// notes the questions, refused-write reports and help topics; the options
+// notes the questions, refused-write reports, help topics and sounds; the options
 // window is replaced by `changeOptions`, which returns OptionsAppearanceChanged.
 // Installed for its lifetime.
 struct TTestGameHost : TGameHost {
@@ -29,6 +29,7 @@ struct TTestGameHost : TGameHost {
     QStringList questions;
     QStringList errors;
     std::vector<int> helpTopics;
+    std::vector<GameSound> sounds;
     std::function<bool()> changeOptions;
 
     TTestGameHost() { SetGameHost(this); }
@@ -46,6 +47,7 @@ struct TTestGameHost : TGameHost {
     }
     void ReportError(QWidget*, const QString& message) override { errors << message; }
     void ShowHelp(QWidget*, int topic) override { helpTopics.push_back(topic); }
+    void PlaySound(GameSound sound) override { sounds.push_back(sound); }
     bool ShowOptions(QWidget*) override { return changeOptions ? changeOptions() : false; }
 };
 

@@ -77,11 +77,16 @@ QRgb FramePixel(int x, int y, int w, int h, QColor background) {
     return background.rgb();
 }
 
-QImage FramedBackground(QSize size, QColor background) {
+// An empty framed view is also shaded inside its frame (a translucent grey
+// plate), so the place shows on a light table as well as on a dark one.
+QImage FramedBackground(QSize size, QColor background, bool empty) {
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, FramePixel(x, y, size.width(), size.height(), background));
+    if (empty)
+        QPainter(&image).fillRect(QRect(QPoint(2, 2), size - QSize(4, 4)),
+                                  QColor(128, 128, 128, 72));
     return image;
 }
 
@@ -145,7 +150,7 @@ TEST_F(PileViewTest, FramePixelsAndColourFollowingTheParent) {
     view->SetIsBordered(true);
     Show();
     EXPECT_EQ(view->Color(), Felt);
-    EXPECT_TRUE(SameImage(Grab(view), FramedBackground({90, 70}, Felt)));
+    EXPECT_TRUE(SameImage(Grab(view), FramedBackground({90, 70}, Felt, true)));
 
     const QColor own(200, 30, 40);
     view->SetColor(own);
@@ -201,7 +206,7 @@ TEST_F(PileViewTest, CardAsLargeAsTheViewHidesTheFrameButAtItsCorners) {
     Show();
     const QImage shown = Grab(view);
     const QImage card = CardPicture(*view->Pile.Cards[0]);
-    const QImage frame = FramedBackground({72, 100}, Felt);
+    const QImage frame = FramedBackground({72, 100}, Felt, false);
     int frameShowing = 0;
     for (int y = 0; y < 100; ++y)
         for (int x = 0; x < 72; ++x) {
@@ -220,7 +225,7 @@ TEST_F(PileViewTest, EmptyViewShowsTheMarkOfItsState) {
     TCardPileView* view = NewView({10, 10, 72, 100});
     view->SetIsBordered(true);
     Show();
-    const QImage blank = FramedBackground({72, 100}, Felt);
+    const QImage blank = FramedBackground({72, 100}, Felt, true);
     QImage previous;
     for (int state : {FS_BLANK, FS_RECYCLE, FS_EMPTY, FS_LATTICE}) {
         view->SetState(static_cast<_PileBitmap>(state));

@@ -2,11 +2,13 @@
 // and drags place cards, the two questions, Select Hand, the options, sizes
 // and layout, and the launcher hidden while the game runs.
 #include "cardimages.h"
+#include "context.h"
 #include "gamedata.h"
 #include "gamehost.h"
 #include "gamewindows.h"
 #include "gamewindowtesting.h"
 #include "gridlayout.h"
+#include "hintmark.h"
 #include "pokersquaresform.h"
 #include "scoresheet.h"
 #include "selecthand.h"
@@ -84,8 +86,8 @@ TEST_F(PokerSquaresWindow, OpensWithAFreshRandomDealAndTheCommonControls) {
     QStringList captions;
     for (const QAction* action : form->PopupMenu1->actions())
         captions << action->text();
-    EXPECT_EQ(captions,
-              QStringList({"&Undo", "&New Hand", "&Redeal Hand", "&Select Hand...", "E&xit"}));
+    EXPECT_EQ(captions, QStringList({"&Undo", "&New Hand", "&Redeal Hand", "&Select Hand...",
+                                     "&Hint", "E&xit"}));
     EXPECT_EQ(form->Panel4->lblScorePosition[1]->text(), "Row 1");
     EXPECT_EQ(form->Panel4->lblScorePosition[10]->text(), "Column 5");
     EXPECT_EQ(form->lblScoreMode->text(), "Wild Scoring");
@@ -451,6 +453,66 @@ TEST_F(PokerSquaresWindow, TheOptionsRepriceTheGridAndChangeItsLook) {
     EXPECT_NE(Cell(5)->BackgroundBitmap, nullptr);
     EXPECT_EQ(Cell(5)->size(), QSize(45, 63)); // the grid is laid out again at once
     EXPECT_EQ(Deck()->width(), 8 * 24 + 45);
+}
+
+TEST_F(PokerSquaresWindow, HintMarksAFreeCellAndIsNoMove) {
+    Open();
+    Click(Cell(0)); // 8S
+    Click(Cell(1)); // JS
+    host.sounds.clear();
+    const int games = GamesRecorded();
+    const int depth = form->Game().UndoHistory().Depth();
+    const QString total = form->Panel4->lblTotalScore->text();
+
+    QTest::keyClick(form.get(), Qt::Key_H); // the key works without the menu
+    ASSERT_TRUE(QTest::qWaitFor([&] { return form->HintCell() >= 0; }, 20000));
+    const int hinted = form->HintCell();
+    EXPECT_TRUE(form->Squares().IsFree(hinted));
+    EXPECT_TRUE(form->HintMark->isVisible());
+    EXPECT_EQ(form->HintMark->geometry(), Cell(hinted)->geometry());
+    EXPECT_GT(form->HintMark->Score(), 0);
+    EXPECT_EQ(Deck()->toolTip(), QStringLiteral("The deck contains 23 cards\nHint: row %1, "
+                                                "column %2, expected final score %3")
+                                     .arg(hinted / 5 + 1)
+                                     .arg(hinted % 5 + 1)
+                                     .arg(form->HintMark->Score()));
+    // Not a move: no count, no undo step, no sound, nothing recorded.
+    EXPECT_EQ(form->Game().MoveCount, 2);
+    EXPECT_EQ(form->Game().UndoHistory().Depth(), depth);
+    EXPECT_TRUE(form->btnUndo->isEnabled());
+    EXPECT_EQ(Deck()->Pile.GetCardCount(), 23);
+    EXPECT_EQ(form->Panel4->lblTotalScore->text(), total);
+    EXPECT_EQ(GamesRecorded(), games);
+    EXPECT_TRUE(host.sounds.empty());
+
+    // The next move ends it.
+    Click(Cell(hinted));
+    EXPECT_EQ(form->HintCell(), -1);
+    EXPECT_FALSE(form->HintMark->isVisible());
+    EXPECT_EQ(Deck()->toolTip(), "The deck contains 22 cards");
+
+    // From the popup menu; a move made while it is still searching drops it.
+    form->mnuHint->trigger();
+    EXPECT_TRUE(form->HintBusy());
+    Click(hinted == 2 ? Cell(3) : Cell(2));
+    EXPECT_FALSE(form->HintBusy());
+    QTest::qWait(400);
+    EXPECT_EQ(form->HintCell(), -1);
+
+    // Closing while it searches cancels it.
+    form->mnuHint->trigger();
+    EXPECT_TRUE(form->close()); // the test host answers Yes
+    EXPECT_FALSE(form->HintBusy());
+}
+
+TEST_F(PokerSquaresWindow, HintIsOffOnceTheGridIsFull) {
+    Open();
+    EXPECT_TRUE(form->mnuHint->isEnabled());
+    for (int cell = 0; cell < 25; ++cell)
+        Click(Cell(cell));
+    EXPECT_FALSE(form->mnuHint->isEnabled());
+    form->StartNewHand(2);
+    EXPECT_TRUE(form->mnuHint->isEnabled());
 }
 
 TEST_F(PokerSquaresWindow, HelpButtonAndF1OpenTheGamesTopic) {

@@ -2,12 +2,18 @@
 // hands and redeals.  After each step: no card lost or duplicated, the total
 // is the sum of the score sheet, and an undo gives back exactly the position
 // before the move.  A game joins the soak with a driver and one table row.
+#include "pokercolumns.h"
+#include "pokerelimination.h"
+#include "pokerholdem.h"
+#include "pokerpuzzle.h"
 #include "pokershuffle.h"
 #include "pokersquares.h"
+#include "pokeryacht.h"
 #include "recordingoutside.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <ostream>
@@ -32,6 +38,11 @@ public:
     // The score sheet as text, and the sum of its entries.
     virtual std::string ScoreSheet() = 0;
     virtual int ScoreSheetSum() = 0;
+    // How often one card may lie in the game at once (two decks: 2).
+    virtual int CopiesOfEachCard() { return 1; }
+    // Whether the deal's number is part of what an undo gives back (Poker
+    // Yacht keeps the number of the newest turn's deck).
+    virtual bool UndoRestoresHandNumber() { return true; }
 };
 
 class PokerSquaresDriver : public SoakDriver {
@@ -123,6 +134,374 @@ private:
     TPokerShuffleGame game_;
 };
 
+// Poker Columns: placements by click and by drag, cash-ins, and, once the deck
+// is empty and nothing can be cashed in, drags from cell to cell.
+class PokerColumnsDriver : public SoakDriver {
+public:
+    explicit PokerColumnsDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    int MoveChoices() override { return static_cast<int>(Moves().size()); }
+    void Play(int choice) override {
+        const Move move = Moves()[choice];
+        switch (move.kind) {
+        case Move::Click: game_.PlaceDeckCard(move.to); break;
+        case Move::CashIn: game_.CashInLine(move.from); break;
+        case Move::DeckDrag: {
+            TCard* top = game_.Deck().CardAt(TCardPile::TopIndex);
+            ASSERT_TRUE(game_.DeckMouseDown(true, top));
+            game_.Deck().RemoveCard(top);
+            game_.Place(move.to).AddCard(top);
+            game_.DeckEndDrag(move.to);
+            break;
+        }
+        case Move::CellDrag: {
+            TCard* card = game_.Place(move.from).CardAt(TCardPile::TopIndex);
+            ASSERT_TRUE(game_.TableauMouseDown(move.from, true, card));
+            game_.Place(move.from).RemoveCard(card);
+            ASSERT_TRUE(game_.TableauAccepts(move.to));
+            game_.Place(move.to).AddCard(card);
+            game_.TableauEndDrag(move.to);
+            break;
+        }
+        }
+    }
+    int CardsInPlay() override {
+        int cashed = 0;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            cashed += slot.IsEmpty() ? 0 : GridSide;
+        return DeckSize - cashed;
+    }
+    std::string ScoreSheet() override {
+        std::string text;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "/" +
+                    std::to_string(slot.Multiplier) + "/" + std::to_string(slot.Score) + " ";
+        return text;
+    }
+    int ScoreSheetSum() override {
+        int sum = 0;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            sum += slot.Score;
+        return sum;
+    }
+
+private:
+    struct Move {
+        enum Kind { Click, DeckDrag, CashIn, CellDrag } kind;
+        int from; // the line cashed in, or the cell a card is dragged from
+        int to;   // the cell a card goes to
+    };
+    std::vector<Move> Moves() const {
+        std::vector<Move> moves;
+        if (!game_.HandInProgress())
+            return moves;
+        for (int line = 0; line < LineCount; ++line)
+            if (game_.CanCashIn(line))
+                moves.push_back({Move::CashIn, line, -1});
+        for (int cell = 0; cell < GridPlaces; ++cell) {
+            if (!game_.TableauAccepts(cell))
+                continue;
+            if (game_.DeckHoldsCards()) {
+                moves.push_back({cell % 2 == 0 ? Move::Click : Move::DeckDrag, -1, cell});
+                continue;
+            }
+            // Rearranging only while nothing can be cashed in, so hands end.
+            if (!moves.empty() && moves.front().kind == Move::CashIn)
+                continue;
+            for (int from = 0; from < GridPlaces; ++from)
+                if (from % GridSide != cell % GridSide && game_.IsOpen(from) &&
+                    !game_.IsEmpty(from))
+                    moves.push_back({Move::CellDrag, from, cell});
+        }
+        return moves;
+    }
+    TPokerColumnsGame game_;
+};
+
+// The score sheet of the cash-in games as text, and its sum.
+std::string HandSheetText(const THandSheet& sheet) {
+    std::string text;
+    for (const THandSlot& slot : sheet.Slots)
+        text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "x" +
+                std::to_string(slot.Multiplier) + "=" + std::to_string(slot.Score) + " ";
+    return text;
+}
+
+int HandSheetSum(const THandSheet& sheet) {
+    int sum = 0;
+    for (const THandSlot& slot : sheet.Slots)
+        sum += slot.Score;
+    return sum;
+}
+
+int FilledSlots(const THandSheet& sheet) {
+    int filled = 0;
+    for (const THandSlot& slot : sheet.Slots)
+        filled += slot.IsEmpty() ? 0 : 1;
+    return filled;
+}
+
+class PokerEliminationDriver : public SoakDriver {
+public:
+    explicit PokerEliminationDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    int MoveChoices() override {
+        if (!game_.HandInProgress())
+            return 0;
+        return static_cast<int>(Choices().size());
+    }
+    void Play(int choice) override {
+        const Choice c = Choices()[static_cast<std::size_t>(choice)];
+        switch (c.kind) {
+        case Kind::CashIn: game_.CashInLine(c.from); break;
+        case Kind::Click: EXPECT_FALSE(game_.TableauMouseDown(c.to, true, nullptr)); break;
+        case Kind::DeckDrag: {
+            // The way the deck view drags: lift the top card, deliver it.
+            TCard* top = game_.Deck().CardAt(TCardPile::TopIndex);
+            ASSERT_TRUE(game_.DeckMouseDown(true, top));
+            ASSERT_TRUE(game_.TableauAccepts(c.to));
+            game_.Deck().RemoveCard(top);
+            game_.Place(c.to).AddCard(top);
+            game_.DeckEndDrag(c.to);
+            break;
+        }
+        case Kind::PlaceDrag: {
+            TCard* card = game_.Place(c.from).CardAt(0);
+            ASSERT_TRUE(game_.TableauMouseDown(c.from, true, card));
+            ASSERT_TRUE(game_.TableauAccepts(c.to));
+            game_.Place(c.from).RemoveCard(card);
+            game_.Place(c.to).AddCard(card);
+            game_.TableauEndDrag(c.from, c.to);
+            break;
+        }
+        }
+    }
+    int CardsInPlay() override { return 52 - 5 * FilledSlots(game_.Sheet); }
+    std::string ScoreSheet() override { return HandSheetText(game_.Sheet); }
+    int ScoreSheetSum() override { return HandSheetSum(game_.Sheet); }
+
+private:
+    enum class Kind { CashIn, Click, DeckDrag, PlaceDrag };
+    struct Choice {
+        Kind kind;
+        int from; // the line cashed in, or the place a card is dragged from
+        int to;   // the place a card goes to
+    };
+    std::vector<Choice> Choices() const {
+        std::vector<Choice> choices;
+        // Cash-ins weigh heavily, so that many hands reach their end.
+        for (int line = 0; line < LineCount; ++line)
+            if (game_.Choices()[static_cast<std::size_t>(line)].Complete)
+                for (int i = 0; i < 40; ++i)
+                    choices.push_back({Kind::CashIn, line, -1});
+        for (int place = 0; place < GridPlaces; ++place) {
+            const bool empty = game_.Place(place).GetCardCount() == 0;
+            if (!game_.Rearranging()) {
+                if (game_.PlaceFlags(place).Enabled && empty) {
+                    choices.push_back({Kind::Click, -1, place});
+                    choices.push_back({Kind::DeckDrag, -1, place});
+                }
+                continue;
+            }
+            if (empty) {
+                // A move into this place from the last card of another row,
+                // which gathers the cards into complete lines.
+                for (int from = GridPlaces - 1; from >= 0; --from)
+                    if (from / GridSide != place / GridSide &&
+                        game_.Place(from).GetCardCount() != 0) {
+                        choices.push_back({Kind::PlaceDrag, from, place});
+                        break;
+                    }
+                continue;
+            }
+            // A swap (or move) with the next place.
+            choices.push_back({Kind::PlaceDrag, place, (place + 1) % GridPlaces});
+        }
+        return choices;
+    }
+    TPokerEliminationGame game_;
+};
+
+class PokerPuzzleDriver : public SoakDriver {
+public:
+    explicit PokerPuzzleDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    int MoveChoices() override {
+        if (!game_.HandInProgress())
+            return 0;
+        return static_cast<int>(Choices().size());
+    }
+    void Play(int choice) override {
+        const int move = Choices()[static_cast<std::size_t>(choice)];
+        if (move >= GridPlaces)
+            game_.CashInLine(move - GridPlaces);
+        else
+            game_.SlideCard(move);
+    }
+    int CardsInPlay() override { return 52 - 5 * FilledSlots(game_.Sheet); }
+    std::string ScoreSheet() override {
+        return HandSheetText(game_.Sheet) + " hole " + std::to_string(game_.Hole);
+    }
+    int ScoreSheetSum() override { return HandSheetSum(game_.Sheet); }
+
+private:
+    // Places to slide from, then GridPlaces + line for a cash-in.
+    std::vector<int> Choices() const {
+        std::vector<int> choices;
+        for (int line = 0; line < LineCount; ++line)
+            if (game_.Choices()[static_cast<std::size_t>(line)].Complete)
+                choices.push_back(GridPlaces + line);
+        for (int place = 0; place < GridPlaces; ++place)
+            if (game_.PlaceFlags(place).Enabled)
+                choices.push_back(place);
+        return choices;
+    }
+    TPokerPuzzleGame game_;
+};
+
+class PokerHoldemDriver : public SoakDriver {
+public:
+    explicit PokerHoldemDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    // While drawing: 32 ways to mark the hand before a draw, and Cash In.
+    int MoveChoices() override {
+        if (game_.DealEnabled())
+            return 33;
+        return game_.CashInEnabled() ? 1 : 0;
+    }
+    void Play(int choice) override {
+        if (!game_.DealEnabled() || choice == 32) {
+            game_.CashInHand();
+            return;
+        }
+        for (int position = 0; position < HandPositions; ++position) {
+            const bool hold = (choice >> position & 1) != 0;
+            if ((game_.HoldMarks[static_cast<std::size_t>(position)] == MarkHold) != hold)
+                game_.ToggleHold(position);
+        }
+        game_.DrawCards();
+    }
+    // Cards only ever leave the stock from its top: what is left is the
+    // bottom of the stock as dealt, and the hand came from above it.
+    int CardsInPlay() override {
+        TCardPile& deck = game_.Deck();
+        const int left = deck.GetCardCount();
+        if (game_.MoveCount == 0) {
+            dealt_.clear();
+            for (const TCard* card : deck.Cards)
+                dealt_.push_back(card->Name);
+            for (int position = HandPositions - 1; position >= 0; --position)
+                dealt_.push_back(game_.Place(position).CardAt(0)->Name);
+        }
+        EXPECT_EQ(dealt_.size(), 104u);
+        for (int i = 0; i < left; ++i)
+            EXPECT_EQ(deck.CardAt(i)->Name, dealt_[static_cast<std::size_t>(i)]);
+        int held = 0;
+        for (int position = 0; position < HandPositions; ++position)
+            if (const TCard* card = game_.Place(position).CardAt(TCardPile::TopIndex)) {
+                ++held;
+                EXPECT_NE(std::find(dealt_.begin() + left, dealt_.end(), card->Name), dealt_.end());
+            }
+        return left + held;
+    }
+    std::string ScoreSheet() override {
+        std::string text;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "/" +
+                    std::to_string(slot.Score) + " ";
+        const TCurrentHand& hand = game_.CurrentHand;
+        return text + std::to_string(hand.Category) + "/" + std::to_string(hand.CardTotal) + "/" +
+               std::to_string(hand.HandScore) + (game_.DealEnabled() ? " D" : " d") +
+               (game_.CashInEnabled() ? "C " : "c ");
+    }
+    int ScoreSheetSum() override {
+        int sum = 0;
+        for (const THandSlot& slot : game_.Sheet.Slots)
+            sum += slot.Score;
+        return sum;
+    }
+    int CopiesOfEachCard() override { return 2; }
+
+private:
+    TPokerHoldemGame game_;
+    std::vector<std::string> dealt_; // the stock as dealt, bottom first
+};
+
+class PokerYachtDriver : public SoakDriver {
+public:
+    explicit PokerYachtDriver(TGameOutside& outside) : game_(outside) {}
+    TGame& Game() override { return game_; }
+    // The open categories, and while Deal is enabled 32 ways to mark the
+    // hand before a draw.
+    int MoveChoices() override {
+        if (!game_.HandInProgress())
+            return 0;
+        return static_cast<int>(OpenCategories().size()) + (game_.DealEnabled() ? 32 : 0);
+    }
+    void Play(int choice) override {
+        const std::vector<int> open = OpenCategories();
+        if (choice < static_cast<int>(open.size())) {
+            game_.ScoreCategoryClick(open[static_cast<std::size_t>(choice)]);
+            return;
+        }
+        const int marks = choice - static_cast<int>(open.size());
+        for (int position = 0; position < HandPositions; ++position) {
+            const bool hold = (marks >> position & 1) != 0;
+            if ((game_.HoldMarks[static_cast<std::size_t>(position)] == MarkHold) != hold)
+                game_.ToggleHold(position);
+        }
+        game_.DrawCards();
+    }
+    // Every card comes from the turn's deck of nines to aces, the hand is
+    // full while the game goes on, and no turn draws more than twice.
+    int CardsInPlay() override {
+        int count = game_.Deck().GetCardCount();
+        for (const TCard* card : game_.Deck().Cards)
+            EXPECT_TRUE(card->Value == FS_ACE || card->Value >= FS_NINE) << card->Name;
+        for (int position = 0; position < HandPositions; ++position) {
+            const TCard* card = game_.Place(position).CardAt(TCardPile::TopIndex);
+            EXPECT_EQ(card != nullptr, game_.HandInProgress());
+            count += card != nullptr ? 1 : 0;
+        }
+        // Five cards dealt from 24, then at most two draws of five.
+        const int left = game_.Deck().GetCardCount();
+        EXPECT_LE(game_.DrawCount, 2);
+        if (game_.HandInProgress()) {
+            EXPECT_LE(left, 19);
+            EXPECT_GE(left, 19 - 5 * game_.DrawCount);
+        } else {
+            EXPECT_EQ(left, 0);
+        }
+        return count;
+    }
+    std::string ScoreSheet() override {
+        std::string text;
+        for (const TCategory& category : game_.Categories)
+            text +=
+                std::to_string(category.Score) + (category.Used ? "u" : "o") + category.Hint + " ";
+        return text + std::to_string(game_.DrawCount) + " " + std::to_string(game_.CategoriesUsed) +
+               " " + std::to_string(game_.SubTotal) + " " + std::to_string(game_.Bonus) +
+               (game_.DealEnabled() ? " D " : " d ");
+    }
+    int ScoreSheetSum() override {
+        int sum = game_.Bonus;
+        for (const TCategory& category : game_.Categories)
+            sum += category.Score;
+        return sum;
+    }
+    bool UndoRestoresHandNumber() override { return false; }
+
+private:
+    std::vector<int> OpenCategories() const {
+        std::vector<int> open;
+        for (int index = 0; index < CategoryCount; ++index)
+            if (!game_.Categories[static_cast<std::size_t>(index)].Used)
+                open.push_back(index);
+        return open;
+    }
+    TPokerYachtGame game_;
+};
+
 struct SoakedGame {
     const char* name;
     std::function<std::unique_ptr<SoakDriver>(TGameOutside&)> make;
@@ -132,6 +511,12 @@ struct SoakedGame {
 const SoakedGame soakedGames[] = {
     {"PokerSquares", [](TGameOutside& o) { return std::make_unique<PokerSquaresDriver>(o); }, 3000},
     {"PokerShuffle", [](TGameOutside& o) { return std::make_unique<PokerShuffleDriver>(o); }, 2000},
+    {"PokerColumns", [](TGameOutside& o) { return std::make_unique<PokerColumnsDriver>(o); }, 1500},
+    {"PokerElimination",
+     [](TGameOutside& o) { return std::make_unique<PokerEliminationDriver>(o); }, 1500},
+    {"PokerPuzzle", [](TGameOutside& o) { return std::make_unique<PokerPuzzleDriver>(o); }, 2000},
+    {"PokerHoldem", [](TGameOutside& o) { return std::make_unique<PokerHoldemDriver>(o); }, 600},
+    {"PokerYacht", [](TGameOutside& o) { return std::make_unique<PokerYachtDriver>(o); }, 600},
 };
 
 void PrintTo(const SoakedGame& soaked, std::ostream* out) {
@@ -152,8 +537,11 @@ std::string Position(SoakDriver& driver) {
     for (int place = 0; place < game.PlaceCount(); ++place)
         pile(game.Place(place), game.PlaceFlags(place));
     pile(game.Deck(), game.DeckFlags());
-    return text + driver.ScoreSheet() + std::to_string(game.MoveCount) + " " +
-           std::to_string(game.TotalScore) + " " + std::to_string(game.HandNumber());
+    text += driver.ScoreSheet() + std::to_string(game.MoveCount) + " " +
+            std::to_string(game.TotalScore);
+    if (driver.UndoRestoresHandNumber())
+        text += " " + std::to_string(game.HandNumber());
+    return text;
 }
 
 void CheckCards(SoakDriver& driver) {
@@ -170,8 +558,9 @@ void CheckCards(SoakDriver& driver) {
         count(game.Place(place));
     count(game.Deck());
     ASSERT_EQ(static_cast<int>(seen.size()), driver.CardsInPlay());
+    const auto copies = static_cast<std::size_t>(driver.CopiesOfEachCard());
     for (int n : numbers)
-        ASSERT_EQ(numbers.count(n), 1u) << "two cards numbered " << n;
+        ASSERT_LE(numbers.count(n), copies) << "too many cards numbered " << n;
     ASSERT_EQ(game.TotalScore, driver.ScoreSheetSum());
 }
 

@@ -1,51 +1,14 @@
-#include "gamedata.h"
 #include "inifile.h"
 #include "initext.h"
+#include "storetesting.h"
 
-#include <gtest/gtest.h>
-
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <algorithm>
 #include <sys/stat.h>
-#include <unistd.h>
-
-namespace fs = std::filesystem;
+#include <vector>
 
 namespace {
 
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& text) {
-    std::ofstream(path, std::ios::binary) << text;
-}
-
-// Each test gets its own folder and store file.
-class Store : public ::testing::Test {
-protected:
-    void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("tressalo-store-" + std::to_string(::getpid()) + "-" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
-        file = folder / "Tressalo.INI";
-        SetDisplayInfo({1024, 768, 16, 1});
-        GameStats = {};
-    }
-    void TearDown() override {
-        CloseGameData();
-        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add);
-        fs::remove_all(folder);
-    }
-    fs::path folder;
-    fs::path file;
-};
+using Store = StoreTest;
 
 struct FirstRun {
     TDisplayInfo display;
@@ -293,10 +256,12 @@ TEST_F(Store, RefusedWritesRaiseAndNeverDamageTheFile) {
     EXPECT_THROW(SaveGameStats(0), EStoreWriteError);
     fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write);
     EXPECT_EQ(ReadIniInteger("Poker Squares", "Games", 0), 3);
-    int entries = 0;
-    for ([[maybe_unused]] const auto& entry : fs::directory_iterator(folder))
-        ++entries;
-    EXPECT_EQ(entries, 2); // the store and the blocker
+    std::vector<std::string> entries;
+    for (const auto& entry : fs::directory_iterator(folder))
+        entries.push_back(entry.path().filename().string());
+    std::sort(entries.begin(), entries.end());
+    EXPECT_EQ(entries,
+              (std::vector<std::string>{".Tressalo.INI.lock", "Tressalo.INI", "plain-file"}));
 }
 
 TEST_F(Store, WritesReplaceTheFileAtomically) {

@@ -12,8 +12,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -47,8 +47,8 @@ void Shoot(const QString& folder, int cardSize, int backgroundType) {
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     QTest::qWait(100);
-    std::printf("%d dots per inch, minimum size %d x %d\n", form.logicalDpiY(),
-                form.minimumWidth(), form.minimumHeight());
+    std::printf("%d dots per inch, minimum size %d x %d\n", form.logicalDpiY(), form.minimumWidth(),
+                form.minimumHeight());
     form.StartNewHand(1);
     QTest::qWait(50);
     Save(&form, name + "-1-dealt.png");
@@ -62,6 +62,12 @@ void Shoot(const QString& folder, int cardSize, int backgroundType) {
         click(cell);
     QTest::qWait(50);
     Save(&form, name + "-2-half.png");
+
+    // The hint mark over the suggested cell.
+    form.mnuHintClick();
+    (void)QTest::qWaitFor([&] { return form.HintCell() >= 0; }, 20000);
+    QTest::qWait(50);
+    Save(&form, name + "-hint.png");
 
     if (cardSize == 1 && backgroundType == 0) {
         // The popup menu, and the question before an unfinished hand is left.

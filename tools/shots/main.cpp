@@ -1,15 +1,19 @@
 // Pictures of the shell's windows for a look and for the README:
 //   tressalo_shots OUTPUT_FOLDER
 // Each window is opened on a fresh store of its own, drawn, grabbed and
-// saved as a PNG.
+// saved as a PNG.  With --looks, the launcher, the options window and a Poker
+// Squares game in play on four tables (Chalk, Burlap, white, black) instead;
+// run it with QT_SCALE_FACTOR=1.25 to see them at 125%.
 #include "aboutbox.h"
 #include "application.h"
-#include "catalogue.h"
 #include "cardimages.h"
+#include "catalogue.h"
 #include "gamedata.h"
 #include "helpviewer.h"
 #include "optionsdialog.h"
 #include "pokermain.h"
+#include "pokersquaresform.h"
+#include "selecthand.h"
 #include "sharedforms.h"
 #include "shellgamehost.h"
 #include "statsdialog.h"
@@ -42,12 +46,76 @@ void SetOptions(int backgroundType, int imageNum) {
     WriteIniInteger("Options", "ImageNum", imageNum);
 }
 
+// The four tables of --looks: name, background type, wallpaper, colour.
+struct TLook {
+    const char* Name;
+    int BackgroundType;
+    int ImageNum;
+    int Color;
+};
+constexpr TLook Looks[] = {
+    {"chalk", 1, 1, 0}, {"burlap", 1, 0, 0}, {"white", 0, 0, 0xFFFFFF}, {"black", 0, 0, 0}};
+
+void ShootLooks(const std::filesystem::path& store) {
+    const QString scale = QString::number(qRound(qApp->devicePixelRatio() * 100));
+    TPokerMainForm launcher(store);
+    TSharedForms forms;
+    WriteIniInteger("Main", "State", 0);
+    WriteIniInteger("Main", "Width", 540);
+    WriteIniInteger("Main", "Height", 407);
+    WriteIniInteger("Main", "Left", 10);
+    WriteIniInteger("Main", "Top", 10);
+    for (const TLook& look : Looks) {
+        const QString suffix = QStringLiteral("-%1-%2").arg(QLatin1String(look.Name), scale);
+        WriteIniInteger("Options", "BackgroundType", look.BackgroundType);
+        WriteIniInteger("Options", "ImageNum", look.ImageNum);
+        WriteIniInteger("Options", "BGColor", look.Color);
+        WriteIniInteger("Options", "CardSize", 1);
+        launcher.show();
+        Save(&launcher, QStringLiteral("launcher") + suffix);
+
+        OptionsDialogForm->show();
+        OptionsDialogForm->pageBackground->setCurrentIndex(1);
+        Save(OptionsDialogForm, QStringLiteral("options") + suffix);
+        OptionsDialogForm->reject();
+        launcher.hide();
+
+        for (const int cardSize : {1, 0}) {
+            WriteIniInteger("Options", "CardSize", cardSize);
+            WriteIniInteger("Poker Squares", "State", 0);
+            WriteIniInteger("Poker Squares", "Left", 20);
+            WriteIniInteger("Poker Squares", "Top", 20);
+            WriteIniInteger("Poker Squares", "Width", cardSize == 0 ? 560 : 700);
+            WriteIniInteger("Poker Squares", "Height", cardSize == 0 ? 400 : 560);
+            TPokerSquaresForm game;
+            game.show();
+            (void)QTest::qWaitForWindowExposed(&game);
+            game.StartNewHand(7);
+            for (int cell : {0, 6, 12, 13, 18, 24, 3})
+                QTest::mouseClick(game.windowHandle(), Qt::LeftButton, {},
+                                  game.CardPileView[static_cast<std::size_t>(cell)]->mapTo(
+                                      &game, QPoint(10, 10)));
+            Save(&game, QStringLiteral("game-%1").arg(cardSize == 0 ? "small" : "large") + suffix);
+            game.hide();
+        }
+    }
+    StatsDialogForm->show();
+    Save(StatsDialogForm, QStringLiteral("statistics-") + scale);
+    StatsDialogForm->hide();
+    TSelectHandForm selectHand;
+    selectHand.show();
+    Save(&selectHand, QStringLiteral("selecthand-") + scale);
+    selectHand.hide();
+    launcher.close();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: tressalo_shots OUTPUT_FOLDER\n");
+    const bool looks = argc == 3 && QLatin1String(argv[2]) == QLatin1String("--looks");
+    if (argc != 2 && !looks) {
+        std::fprintf(stderr, "usage: tressalo_shots OUTPUT_FOLDER [--looks]\n");
         return 2;
     }
     output.setPath(QString::fromLocal8Bit(argv[1]));
@@ -61,6 +129,10 @@ int main(int argc, char* argv[]) {
 
     QTemporaryDir folder;
     const std::filesystem::path store = QDir(folder.path()).filePath("Tressalo.INI").toStdString();
+    if (looks) {
+        ShootLooks(store);
+        return 0;
+    }
     {
         TPokerMainForm launcher(store);
         TSharedForms forms;

@@ -1,0 +1,156 @@
+#include "linevalues.h"
+
+#include "scoring.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+namespace {
+
+// Slot layout, innermost first.
+constexpr int ShapeSlots = RankShapes;
+constexpr int FlushSlots = 8;  // 0 no flush possible, else 1 + unseen of its suit (capped)
+constexpr int RunSlots = 3;    // 0 no run possible, 1 one way, 2 more ways
+constexpr int OutSlots = 8;    // unseen cards of the line's ranks (capped)
+constexpr int TimeSlots = 5;   // free cells / 5
+constexpr int HeightSlots = 4; // Wild only: mean card value
+
+int RunWays(unsigned mask) {
+    int ways = 0;
+    for (int low = 0; low <= 9; ++low) {
+        unsigned window = 0;
+        for (int k = 0; k < 5; ++k)
+            window |= 1u << ((low + k) % 13);
+        if ((mask & ~window) == 0)
+            ++ways;
+    }
+    return ways;
+}
+
+const std::array<std::uint8_t, 1 << 13>& RunWaysTable() {
+    static const auto table = [] {
+        std::array<std::uint8_t, 1 << 13> ways{};
+        for (unsigned mask = 0; mask < ways.size(); ++mask)
+            ways[mask] = static_cast<std::uint8_t>(RunWays(mask));
+        return ways;
+    }();
+    return table;
+}
+
+} // namespace
+
+TLineValues::TLineValues(int scoreSystem)
+    : system_(scoreSystem), wild_(scoreSystem != EnglishScoring && scoreSystem != AmericanScoring),
+      values_(static_cast<std::size_t>(ShapeSlots * FlushSlots * RunSlots * OutSlots * TimeSlots *
+                                       (wild_ ? HeightSlots : 1)),
+              0.0f) {}
+
+std::size_t TLineValues::Slot(const TBoardLine& line, const TSquaresBoard& board,
+                              int freeCells) const {
+    int flush = 0;
+    if (line.Count > 0 && line.Suit < 4)
+        flush = 1 + std::min(board.UnseenSuit[static_cast<std::size_t>(line.Suit)], FlushSlots - 2);
+    int run = 0;
+    if (line.Count > 0 && !line.Paired())
+        run = std::min<int>(RunWaysTable()[line.RankMask], RunSlots - 1);
+    int outs = 0;
+    for (unsigned mask = line.RankMask; mask != 0; mask &= mask - 1)
+        outs += board.UnseenRank[static_cast<std::size_t>(std::countr_zero(mask))];
+    outs = std::min(outs, OutSlots - 1);
+    const int time = std::min(freeCells / 5, TimeSlots - 1);
+    std::size_t slot = static_cast<std::size_t>(
+        (((time * OutSlots + outs) * RunSlots + run) * FlushSlots + flush) * ShapeSlots +
+        line.Shape);
+    if (wild_) {
+        const int mean = line.Count > 0 ? line.ValueSum / line.Count : 0;
+        const int height = mean < 6 ? 0 : mean < 9 ? 1 : mean < 12 ? 2 : 3;
+        slot = slot * HeightSlots + static_cast<std::size_t>(height);
+    }
+    return slot;
+}
+
+float TLineValues::Value(const TBoardLine& line, const TSquaresBoard& board, int freeCells) const {
+    if (line.Count == 5)
+        return static_cast<float>(LineScore(line, system_));
+    return values_[Slot(line, board, freeCells)];
+}
+
+int GreedyCell(const TSquaresBoard& board, int card, const TLineValues& values) {
+    const int freeAfter = board.FreeCount - 1;
+    std::array<float, BoardLines> gain{};
+    for (std::size_t i = 0; i < BoardLines; ++i) {
+        const TBoardLine& line = board.Lines[i];
+        if (line.Count == 5)
+            continue;
+        TBoardLine after = line;
+        after.Add(card);
+        gain[i] = values.Value(after, board, freeAfter) - values.Value(line, board, freeAfter);
+    }
+    int best = -1;
+    float bestGain = 0.0f;
+    for (int cell = 0; cell < BoardCells; ++cell) {
+        if (board.Cells[static_cast<std::size_t>(cell)] != NoCard)
+            continue;
+        const float g = gain[static_cast<std::size_t>(RowOf(cell))] +
+                        gain[static_cast<std::size_t>(ColumnOf(cell))];
+        if (best < 0 || g > bestGain) {
+            best = cell;
+            bestGain = g;
+        }
+    }
+    return best;
+}
+
+TLineValues LearnLineValues(int scoreSystem, int rounds, int gamesPerRound, std::uint32_t seed) {
+    std::mt19937 random(seed);
+    TLineValues values(scoreSystem);
+    std::array<int, 52> deck{};
+    for (int n = 0; n < 52; ++n)
+        deck[static_cast<std::size_t>(n)] = n;
+    std::vector<std::size_t> seen; // slots met in one game, line by line
+    for (int round = 0; round < rounds; ++round) {
+        // The first round plays at random; later ones mostly greedy.
+        const double explore = round == 0 ? 1.0 : 0.05;
+        std::bernoulli_distribution exploring(explore);
+        std::vector<double> sum(values.Slots(), 0.0);
+        std::vector<std::uint32_t> count(values.Slots(), 0);
+        for (int game = 0; game < gamesPerRound; ++game) {
+            std::shuffle(deck.begin(), deck.end(), random);
+            TSquaresBoard board;
+            std::array<std::vector<std::size_t>, BoardLines> met;
+            for (int move = 0; move < BoardCells; ++move) {
+                const int card = deck[static_cast<std::size_t>(move)];
+                board.See(card);
+                int cell;
+                if (exploring(random)) {
+                    int pick = std::uniform_int_distribution<int>(0, board.FreeCount - 1)(random);
+                    cell = 0;
+                    for (;; ++cell)
+                        if (board.Cells[static_cast<std::size_t>(cell)] == NoCard && pick-- == 0)
+                            break;
+                } else {
+                    cell = GreedyCell(board, card, values);
+                }
+                board.Place(cell, card);
+                for (std::size_t i = 0; i < BoardLines; ++i)
+                    if (board.Lines[i].Count < 5)
+                        met[i].push_back(values.Slot(board.Lines[i], board, board.FreeCount));
+            }
+            for (std::size_t i = 0; i < BoardLines; ++i) {
+                const int score = LineScore(board.Lines[i], scoreSystem);
+                for (std::size_t slot : met[i]) {
+                    sum[slot] += score;
+                    ++count[slot];
+                }
+            }
+        }
+        // A kind of line seldom met keeps part of its old value.
+        constexpr double Prior = 20.0;
+        std::vector<float>& table = values.Table();
+        for (std::size_t slot = 0; slot < table.size(); ++slot)
+            table[slot] =
+                static_cast<float>((sum[slot] + Prior * table[slot]) / (count[slot] + Prior));
+    }
+    return values;
+}

@@ -1,0 +1,47 @@
+// What a line of the grid is worth before it is full: the mean final score,
+// learned from self-play, of lines of the same kind (rank shape, flush and
+// run chances, how many cards of its ranks and suit are still unseen, how many
+// cells are free, and under Wild how high its cards are).  A full line is
+// worth its score.
+#pragma once
+
+#include "squaresboard.h"
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+class TLineValues {
+public:
+    // The learned table for the scoring system (0 English, 1 American, any
+    // other Wild).
+    static const TLineValues& For(int scoreSystem);
+
+    // Zero everywhere (the start of learning).
+    explicit TLineValues(int scoreSystem);
+
+    int ScoreSystem() const { return system_; }
+    // The line's worth with freeCells cells of the grid still free and the
+    // board's unseen cards.
+    float Value(const TBoardLine& line, const TSquaresBoard& board, int freeCells) const;
+    // The table slot of a line that is not full.
+    std::size_t Slot(const TBoardLine& line, const TSquaresBoard& board, int freeCells) const;
+    std::size_t Slots() const { return values_.size(); }
+
+    std::vector<float>& Table() { return values_; }
+    const std::vector<float>& Table() const { return values_; }
+
+private:
+    int system_;
+    bool wild_;
+    std::vector<float> values_;
+};
+
+// The free cell the card goes to when every line is judged by its value:
+// the greatest gain of the card's row and column.  board has seen the card.
+int GreedyCell(const TSquaresBoard& board, int card, const TLineValues& values);
+
+// Self-play learning: rounds of games where each move is greedy on the
+// current values (a small share of moves random), each round averaging the
+// final line scores of every kind of line met.  Returns the new table.
+TLineValues LearnLineValues(int scoreSystem, int rounds, int gamesPerRound, std::uint32_t seed);

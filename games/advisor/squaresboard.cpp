@@ -1,0 +1,129 @@
+#include "squaresboard.h"
+
+#include "scoring.h"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+namespace {
+
+// A rank shape is the list of how often each rank occurs, largest first.
+struct ShapeTables {
+    std::array<std::array<std::uint8_t, 5>, RankShapes> next{};
+    std::array<bool, 1 << 13> run{};
+
+    ShapeTables() {
+        std::map<std::vector<int>, int> ids;
+        std::vector<std::vector<int>> shapes;
+        // Partitions of 0 to 5, smallest count first, so the empty shape is 0.
+        auto add = [&](std::vector<int> shape) {
+            std::sort(shape.rbegin(), shape.rend());
+            if (ids.emplace(shape, static_cast<int>(shapes.size())).second)
+                shapes.push_back(shape);
+        };
+        add({});
+        for (std::size_t at = 0; at < shapes.size(); ++at) {
+            const std::vector<int> shape = shapes[at];
+            int cards = 0;
+            for (int c : shape)
+                cards += c;
+            if (cards == 5)
+                continue;
+            std::vector<int> grown = shape;
+            grown.push_back(1);
+            add(grown);
+            for (std::size_t i = 0; i < shape.size(); ++i) {
+                grown = shape;
+                ++grown[i];
+                add(grown);
+            }
+        }
+        for (std::size_t id = 0; id < shapes.size(); ++id) {
+            const std::vector<int>& shape = shapes[id];
+            for (int held = 0; held < 5; ++held) {
+                std::vector<int> grown = shape;
+                if (held == 0) {
+                    grown.push_back(1);
+                } else {
+                    auto it = std::find(grown.begin(), grown.end(), held);
+                    if (it == grown.end())
+                        continue; // no rank is held that often
+                    ++*it;
+                }
+                std::sort(grown.rbegin(), grown.rend());
+                auto found = ids.find(grown);
+                if (found != ids.end())
+                    next[id][static_cast<std::size_t>(held)] =
+                        static_cast<std::uint8_t>(found->second);
+            }
+        }
+        // Runs: ace to five ... nine to king, and ten to ace.
+        for (unsigned mask = 0; mask < run.size(); ++mask) {
+            for (int low = 0; low <= 9; ++low) {
+                unsigned window = 0;
+                for (int k = 0; k < 5; ++k)
+                    window |= 1u << ((low + k) % 13);
+                if ((mask & ~window) == 0)
+                    run[mask] = true;
+            }
+        }
+    }
+};
+
+const ShapeTables& Tables() {
+    static const ShapeTables tables;
+    return tables;
+}
+
+} // namespace
+
+int NextRankShape(int shape, int held) {
+    return Tables().next[static_cast<std::size_t>(shape)][static_cast<std::size_t>(held)];
+}
+
+bool RunPossible(unsigned rankMask) {
+    return Tables().run[rankMask];
+}
+
+void TBoardLine::Add(int card) {
+    const int rank = RankOf(card);
+    const int suit = SuitOf(card);
+    Sum += FastCardOf(card);
+    ++Count;
+    Shape = NextRankShape(Shape, RankCount[static_cast<std::size_t>(rank)]);
+    ++RankCount[static_cast<std::size_t>(rank)];
+    RankMask |= 1u << rank;
+    Suit = Suit == -1 || Suit == suit ? suit : 4;
+    ValueSum += rank == 0 ? 14 : rank + 1;
+}
+
+TSquaresBoard::TSquaresBoard() {
+    Cells.fill(NoCard);
+    UnseenRank.fill(4);
+    UnseenSuit.fill(13);
+}
+
+void TSquaresBoard::See(int card) {
+    --UnseenRank[static_cast<std::size_t>(RankOf(card))];
+    --UnseenSuit[static_cast<std::size_t>(SuitOf(card))];
+}
+
+void TSquaresBoard::Place(int cell, int card) {
+    Cells[static_cast<std::size_t>(cell)] = card;
+    Lines[static_cast<std::size_t>(RowOf(cell))].Add(card);
+    Lines[static_cast<std::size_t>(ColumnOf(cell))].Add(card);
+    --FreeCount;
+}
+
+int LineScore(const TBoardLine& line, int scoreSystem) {
+    const HandResult hand = FastEvaluateSum(line.Sum);
+    return HandScore(hand.Category, hand.Total, scoreSystem);
+}
+
+int TSquaresBoard::Score(int scoreSystem) const {
+    int total = 0;
+    for (const TBoardLine& line : Lines)
+        total += LineScore(line, scoreSystem);
+    return total;
+}

@@ -1,0 +1,62 @@
+// What the cash-in games (Poker Elimination, Poker Puzzle, Poker Columns)
+// share on top of TGame: the score sheet of ten hand slots, the choices of
+// complete lines to cash in, and the cash-in itself, whose steps around the
+// line's cards each game fills in.  A hand is over once the tenth slot is
+// filled.
+#pragma once
+
+#include "gamebase.h"
+#include "handslots.h"
+
+#include <array>
+#include <string>
+
+class TCashInGame : public TGame {
+public:
+    // keepsMultipliers: whether the slots' multipliers go into the snapshots
+    // (a game without them counts 1).
+    TCashInGame(int game, int placeCount, TGameOutside& outside, bool keepsMultipliers);
+
+    THandSheet Sheet;
+    // For each line: complete or not, and what it would score if cashed in now.
+    const std::array<TCashInChoice, LineCount>& Choices() const { return choices_; }
+
+    // Hand slot 10 is still empty.
+    bool HandInProgress() const override { return !Sheet.IsFull(); }
+    // The hints and every slot already filled priced again under ScoreSystem.
+    void Rescore() override;
+
+    // Finds the complete lines and prices each with the multiplier the game
+    // would give it now; the window shows them as labels and menu entries.
+    void UpdateCashInChoices();
+    // Prices the slots under ScoreSystem; TotalScore is their sum.
+    void RefreshScoreSheet();
+    // Scores a complete line, takes its five cards out of the game and
+    // records the hand in the first empty slot; then the game's own steps,
+    // and a snapshot.  A line that is not complete (or a full sheet) does
+    // nothing.  MoveCount does not change.
+    void CashInLine(int line);
+
+    // "The deck contains n cards" (or "card" for one).
+    std::string DeckHint() const;
+
+protected:
+    // All ten slots emptied and shown.
+    void ClearScoreSheet();
+    // The multiplier a line cashed in now is given (1 by default).
+    virtual int CashInMultiplier(int /*line*/) const { return 1; }
+    // A place of the cashed-in line has just lost its card: set its flags.
+    virtual void PlaceCashedIn(int place) = 0;
+    // After the hand is recorded and priced, before the choices are updated
+    // and the snapshot taken (a refill from the deck, cards falling down...).
+    virtual void LineCashedIn(int /*line*/) {}
+
+    void HandReady() override { UpdateCashInChoices(); }
+    void SaveOwnState(TGameContext& context) const override;
+    // The slots come back, are priced and shown, and the choices follow.
+    void RestoreOwnState(const TGameContext& context) override;
+
+private:
+    bool keepsMultipliers_;
+    std::array<TCashInChoice, LineCount> choices_{};
+};

@@ -1,0 +1,83 @@
+// Poker Columns: the cards of a whole deck are dropped one at a time into a
+// 5 x 5 grid, where each falls to the lowest empty cell of its column.  A row
+// or column holding five cards may be cashed in as a poker hand: it goes on a
+// sheet of ten hands and the cards above it fall down.  The hand is over when
+// the tenth hand is cashed in.
+#pragma once
+
+#include "gamebase.h"
+#include "handslots.h"
+
+#include <array>
+
+inline constexpr int PokerColumnsGame = 4;
+
+class TPokerColumnsGame : public TGame {
+public:
+    explicit TPokerColumnsGame(TGameOutside& outside);
+
+    // The ten hands cashed in, in order.
+    THandSheet Sheet;
+    // What each line would give if cashed in now (complete lines only).
+    std::array<TCashInChoice, LineCount> Choices{};
+
+    // An open cell takes placements and drops; in the rearranging phase its
+    // card may be dragged.
+    bool IsOpen(int cell) const { return PlaceFlags(cell).Enabled; }
+    bool IsEmpty(int cell) const { return Place(cell).CardAt(TCardPile::TopIndex) == nullptr; }
+    bool DeckHoldsCards() const { return Deck().GetCardCount() > 0; }
+
+    // The tenth slot is still empty.
+    bool HandInProgress() const override;
+    // The cash-in choices and every hand already cashed in, priced again.
+    void Rescore() override;
+
+    // The bonus a line cashed in now would get (paid only under Wild): a row
+    // 4 while the deck holds cards, else 2; a column 2, else 1.
+    int Multiplier(int line) const;
+
+    void TurnUpNextCard();
+    // Every column's cards fall to its bottom, in their order, without gaps.
+    void ApplyGravity();
+    void UpdateCashInChoices();
+    void RefreshScoreSheet();
+
+    // A press on a cell after the view's hit test; selected is the card hit
+    // (null for none).  A left press on an open cell while the deck holds
+    // cards places the deck's top card there; with the deck empty it arms
+    // the drag of the cell's card (the return value).
+    bool TableauMouseDown(int cell, bool leftButton, const TCard* selected);
+    // The deck's top card goes into an open, empty cell and falls.
+    void PlaceDeckCard(int cell);
+
+    // A press on the deck after the view's hit test.  Returns whether the top
+    // card may be dragged; any press on the empty deck deals a new hand.
+    bool DeckMouseDown(bool leftButton, const TCard* selected);
+    // Whether a cell takes a dragged card: open and empty.
+    bool TableauAccepts(int cell) const;
+    // A drag from the deck ended; cell is where the pile view put the card,
+    // or -1 when it went back to the deck.
+    void DeckEndDrag(int cell);
+    // A drag from a cell ended (the rearranging phase): the card is in cell,
+    // or back where it came from when cell is -1.
+    void TableauEndDrag(int cell);
+
+    // Whether the line holds five cards and may be cashed in.
+    bool CanCashIn(int line) const;
+    // Scores the complete line on the next empty slot; its cards leave the
+    // game and the cards above fall.  Anything else does nothing.
+    void CashInLine(int line);
+
+protected:
+    void LayOutNewHand() override;
+    void HandReady() override;
+    void SaveOwnState(TGameContext& context) const override;
+    void RestoreOwnState(const TGameContext& context) override;
+
+private:
+    // Open and framed, or closed without a frame.
+    void OpenCell(int cell);
+    void CloseCell(int cell);
+    // A card from the deck lies in the cell now: close it, count, let it fall.
+    void CompletePlacement(int cell);
+};

@@ -1,0 +1,35 @@
+// The Poker Elimination window: the 5 x 5 grid, the whole deck fanned above
+// the score area, the cash-in labels and the score sheet of ten hands.
+#pragma once
+
+#include "cashinform.h"
+#include "pokerelimination.h"
+
+#include <array>
+#include <memory>
+
+class TPokerEliminationForm : public TCashInForm {
+    Q_OBJECT
+public:
+    explicit TPokerEliminationForm(QWidget* launcher = nullptr);
+    ~TPokerEliminationForm() override;
+
+    std::array<TCardPileView*, GridPlaces> CardPileView{}; // CardPileView1 ... CardPileView25
+
+    TPokerEliminationGame& Elimination() { return *game_; }
+
+    // Control events.
+    void TableauMouseDown(TCardPileView* sender, Qt::MouseButton button);
+    void TableauDragStart(TCardPileView* sender);
+    void TableauDragOver(QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
+                         bool& accept);
+    void TableauEndDrag(TCardPileView* sender);
+    void DeckMouseDown(TCardPileView* sender, Qt::MouseButton button);
+    void DeckEndDrag(TCardPileView* sender);
+
+protected:
+    void LayOutTable() override;
+
+private:
+    std::unique_ptr<TPokerEliminationGame> game_;
+};

@@ -1,0 +1,124 @@
+#include "pokerholdem.h"
+
+#include "pokercalc.h"
+#include "scoring.h"
+
+namespace {
+// Two 52-card deals stacked on one pile.
+constexpr int StockRecord = 104;
+} // namespace
+
+TPokerHoldemGame::TPokerHoldemGame(TGameOutside& outside)
+    : THoldHandGame(PokerHoldemGame, StockRecord, outside) {}
+
+bool TPokerHoldemGame::HandInProgress() const {
+    return !Sheet.IsFull();
+}
+
+bool TPokerHoldemGame::DrawingOver() const {
+    return !Sheet.IsFull() && (Deck().GetCardCount() == 0 || AnyPositionEmpty());
+}
+
+std::string TPokerHoldemGame::DeckHint() {
+    return "Cards In Deck: " + std::to_string(Deck().GetCardCount());
+}
+
+void TPokerHoldemGame::ShuffleStock(int handNumber) {
+    // With -2 the second deal draws a number other than the first; the one
+    // shown and redealt is the second.
+    Deck().CreateAndShufflePile(handNumber, 52);
+    Deck().CreateAndShufflePile(handNumber, 52);
+}
+
+void TPokerHoldemGame::LayOutNewHand() {
+    for (int position = 0; position < HandPositions; ++position) {
+        MutablePlaceFlags(position).Enabled = true;
+        MutablePlaceFlags(position).IsBordered = true;
+    }
+    FillHand();
+    SetDrawing(true);
+    cashInEnabled_ = true;
+    SetAllMarks(MarkDiscard);
+    ShowHoldMarks();
+    Sheet.Clear();
+    RefreshScoreSheet();
+}
+
+void TPokerHoldemGame::SetDrawing(bool enabled) {
+    dealEnabled_ = enabled;
+    MutableDeckFlags().Enabled = enabled;
+    Outside().PileChanged(DeckPileNumber);
+}
+
+void TPokerHoldemGame::DrawCards() {
+    if (!dealEnabled_)
+        return;
+    DiscardMarked();
+    FillHand();
+    Outside().PlaySound(GameSound::CardDown);
+    ++MoveCount;
+    // The snapshot holds the marks as they were before drawing ended.
+    SaveUndoState();
+    if (DrawingOver()) {
+        SetDrawing(false);
+        SetAllMarks(MarkOff);
+        ShowHoldMarks();
+    }
+}
+
+void TPokerHoldemGame::CashInHand() {
+    if (!cashInEnabled_)
+        return;
+    Outside().PlaySound(GameSound::CashIn);
+    const HandResult hand = EvaluateHand(HandText());
+    ClearHand();
+    Sheet.RecordHand(hand.Category, hand.Total, 1);
+    RefreshScoreSheet();
+    FillHand(); // five new cards, also after the tenth hand
+    if (ApplyPlayState())
+        SetAllMarks(MarkDiscard);
+    ShowHoldMarks();
+    ++MoveCount;
+    SaveUndoState();
+}
+
+bool TPokerHoldemGame::ApplyPlayState() {
+    const bool drawing = !Sheet.IsFull() && !DrawingOver();
+    SetDrawing(drawing);
+    cashInEnabled_ = !Sheet.IsFull();
+    if (!drawing)
+        SetAllMarks(MarkOff);
+    return drawing;
+}
+
+void TPokerHoldemGame::ShowCurrentHand() {
+    const HandResult hand = EvaluateHand(HandText());
+    CurrentHand = {hand.Category, hand.Total, HandScore(hand.Category, hand.Total, WildScoring)};
+    Outside().ScoresChanged();
+}
+
+void TPokerHoldemGame::RefreshScoreSheet() {
+    TotalScore = Sheet.Refresh(ScoreSystem);
+    Outside().ScoresChanged();
+}
+
+void TPokerHoldemGame::Rescore() {
+    ShowCurrentHand();
+    RefreshScoreSheet();
+}
+
+void TPokerHoldemGame::SaveOwnState(TGameContext& context) const {
+    SaveHoldMarks(context);
+    Sheet.SaveTo(context, false);
+}
+
+void TPokerHoldemGame::RestoreOwnState(const TGameContext& context) {
+    RestoreHoldMarks(context);
+    Sheet.RestoreFrom(context, false);
+    RefreshScoreSheet();
+    // The restored position decides what may be done next: drawing, drawing
+    // over (only Cash In), or finished (nothing).
+    ApplyPlayState();
+    ShowHoldMarks();
+    ShowCurrentHand();
+}

@@ -1,0 +1,214 @@
+#include "pokerholdemform.h"
+
+#include "gamehost.h"
+#include "holdhandlayout.h"
+#include "pokercalc.h"
+#include "scoresheet.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+// 99 cards are left after the first five: the fan is made wide for them.
+constexpr float DeckStep = 2.0f;
+constexpr int DeckFan = 99;
+constexpr TSize HoldButtonSize = {54, 23};
+constexpr TSize TableButtonSize = {86, 61};
+constexpr TSize HandPanelSize = {185, 61};
+
+QStringList HandCaptions() {
+    QStringList captions;
+    for (int hand = 1; hand <= HandSlotCount; ++hand)
+        captions << QStringLiteral("Hand #%1").arg(hand);
+    return captions;
+}
+
+QString MarkCaption(int mark) {
+    switch (mark) {
+    case MarkDiscard: return QStringLiteral("Discard");
+    case MarkHold: return QStringLiteral("Hold");
+    default: return QStringLiteral("-");
+    }
+}
+
+QLabel* HandLabel(QWidget* parent, const QString& text, int left, int top, int width,
+                  Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(left, top, width, 14);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+} // namespace
+
+TPokerHoldemForm::TPokerHoldemForm(QWidget* launcher)
+    : TGameForm(PokerHoldemGame, launcher), btnDeal(new QToolButton(this)),
+      btnCashIn(new QToolButton(this)), PanelHand(new QFrame(this)), Panel3(new QFrame(PanelScore)),
+      Panel4(new TScoreSheetPanel(HandCaptions(), Panel3)),
+      game_(std::make_unique<TPokerHoldemGame>(Outside())) {
+    for (int position = 0; position < HandPositions; ++position) {
+        auto* view = new TCardPileView(this);
+        view->setObjectName(QStringLiteral("CardPileView%1").arg(position + 1));
+        view->SetIsBordered(true);
+        view->SetState(FS_EMPTY);
+        view->OnClick = [this, position](TCardPileView*) { btnHoldClick(position); };
+        CardPileView[static_cast<std::size_t>(position)] = view;
+        Tableau.push_back(view);
+
+        auto* hold = new QPushButton(MarkCaption(MarkDiscard), this);
+        hold->setObjectName(QStringLiteral("btnHold%1").arg(position + 1));
+        hold->setFocusPolicy(Qt::NoFocus);
+        hold->resize(HoldButtonSize.Width, HoldButtonSize.Height);
+        connect(hold, &QPushButton::clicked, this, [this, position] { btnHoldClick(position); });
+        btnHold[static_cast<std::size_t>(position)] = hold;
+    }
+    DeckPileView = new TCardPileView(this);
+    DeckPileView->setObjectName(QStringLiteral("DeckPileView"));
+    DeckPileView->SetXOffset(DeckStep);
+    DeckPileView->SetState(FS_EMPTY);
+    DeckPileView->OnClick = [this](TCardPileView*) { btnDealClick(); };
+
+    auto tableButton = [this](QToolButton* button, const char* caption, TableButton picture) {
+        button->setText(QString::fromLatin1(caption));
+        button->setIcon(GameHost().TableButtonIcon(picture));
+        button->setIconSize(QSize(32, 32));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->resize(TableButtonSize.Width, TableButtonSize.Height);
+    };
+    tableButton(btnDeal, "Deal", TableButton::Deal);
+    btnDeal->setObjectName(QStringLiteral("btnDeal"));
+    connect(btnDeal, &QToolButton::clicked, this, &TPokerHoldemForm::btnDealClick);
+    tableButton(btnCashIn, "Cash In", TableButton::CashIn);
+    btnCashIn->setObjectName(QStringLiteral("btnCashIn"));
+    connect(btnCashIn, &QToolButton::clicked, this, &TPokerHoldemForm::btnCashInClick);
+
+    PanelHand->setObjectName(QStringLiteral("PanelHand"));
+    PanelHand->resize(HandPanelSize.Width, HandPanelSize.Height);
+    PanelHand->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelHand->setLineWidth(2);
+    PaintAsPanel(PanelHand, ButtonFaceColor());
+    const char* captions[] = {"Hand:", "Card Total:", "Hand Score:"};
+    QLabel** values[] = {&lblHand, &lblCardTotal, &lblHandScore};
+    for (int row = 0; row < 3; ++row) {
+        const int top = 8 + 16 * row;
+        HandLabel(PanelHand, QString::fromLatin1(captions[row]), 4, top, 73, Qt::AlignRight);
+        *values[row] = HandLabel(PanelHand, QStringLiteral("?"), 80, top, 100, Qt::AlignLeft);
+    }
+
+    PanelScore->resize(285, 277);
+    Panel3->setGeometry(8, 48, 269, 221);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel4->move(8, 8);
+    lblScoreMode = Panel4->lblScoreMode;
+
+    FinishCreate(game_.get());
+}
+
+TPokerHoldemForm::~TPokerHoldemForm() = default;
+
+void TPokerHoldemForm::btnDealClick() {
+    game_->DrawCards();
+}
+
+void TPokerHoldemForm::btnHoldClick(int position) {
+    game_->ToggleHold(position);
+}
+
+void TPokerHoldemForm::btnCashInClick() {
+    game_->CashInHand();
+}
+
+bool TPokerHoldemForm::FormKeyPress(QChar key) {
+    const QChar k = key.toLower();
+    if (k >= QLatin1Char('1') && k <= QLatin1Char('5')) {
+        const int position = k.digitValue() - 1;
+        if (btnHold[static_cast<std::size_t>(position)]->isEnabled())
+            btnHoldClick(position);
+        return true;
+    }
+    switch (k.toLatin1()) {
+    case 'd':
+        if (btnDeal->isEnabled())
+            btnDealClick();
+        return true;
+    case 'c':
+        if (btnCashIn->isEnabled())
+            btnCashInClick();
+        return true;
+    case 'n': btnNewHandClick(); return true;
+    case 'u':
+        if (btnUndo->isEnabled())
+            mnuUndoClick();
+        return true;
+    case 'x': btnExitClick(); return true;
+    default: return false;
+    }
+}
+
+void TPokerHoldemForm::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.size() == 1 && FormKeyPress(text.front()))
+        return;
+    TGameForm::keyPressEvent(event);
+}
+
+void TPokerHoldemForm::LayOutTable() {
+    const TSize card = ApplyCardSize();
+    UpdateSizeLimits();
+    auto place = [](QWidget* widget, const TRect& r) {
+        widget->setGeometry(r.Left, r.Top, r.Width, r.Height);
+    };
+    const int panelLeft = width() - PanelScore->width() - 8;
+    const int panelTop = height() - PanelScore->height() - 8;
+    PanelScore->move(panelLeft, panelTop);
+    const int top = (panelTop - card.Height) / 2;
+    place(DeckPileView,
+          {panelLeft, top, static_cast<int>(DeckFan * DeckStep + static_cast<float>(card.Width)),
+           card.Height});
+    const THoldHandLayout hand = LayOutHoldHand(panelLeft, top, card, HoldButtonSize);
+    for (std::size_t i = 0; i < HandPositions; ++i) {
+        place(CardPileView[i], hand.Cards[i]);
+        place(btnHold[i], hand.Holds[i]);
+    }
+    const TRect& first = hand.Holds[0];
+    const TRect& fifth = hand.Holds[4];
+    const int buttonsTop = hand.Holds[1].Top + hand.Holds[1].Height + 8;
+    btnDeal->move(first.Left, buttonsTop);
+    btnCashIn->move(fifth.Left + fifth.Width - TableButtonSize.Width, buttonsTop);
+    const int handLeft = (first.Left + fifth.Left + fifth.Width - HandPanelSize.Width) / 2;
+    const bool besideDeal = first.Left + TableButtonSize.Width < handLeft;
+    PanelHand->move(handLeft, besideDeal ? buttonsTop : buttonsTop + TableButtonSize.Height + 8);
+    // The wallpaper behind each view moves with it.
+    update();
+}
+
+void TPokerHoldemForm::ShowScores() {
+    for (int slot = 0; slot < HandSlotCount; ++slot) {
+        const THandSlot& s = game_->Sheet.Slots[static_cast<std::size_t>(slot)];
+        Panel4->ShowRow(
+            slot,
+            s.IsEmpty() ? QStringLiteral("-")
+                        : QString::fromStdString(HandNames[static_cast<std::size_t>(s.Category)]),
+            s.Score);
+    }
+    Panel4->ShowTotal(game_->TotalScore);
+    const TCurrentHand& hand = game_->CurrentHand;
+    lblHand->setText(QString::fromStdString(HandNames[static_cast<std::size_t>(hand.Category)]));
+    lblCardTotal->setText(QString::number(hand.CardTotal));
+    lblHandScore->setText(QString::number(hand.HandScore));
+    for (std::size_t i = 0; i < HandPositions; ++i) {
+        const int mark = game_->HoldMarks[i];
+        btnHold[i]->setText(MarkCaption(mark));
+        btnHold[i]->setEnabled(mark != MarkOff);
+    }
+    btnDeal->setEnabled(game_->DealEnabled());
+    btnCashIn->setEnabled(game_->CashInEnabled());
+}
+
+void TPokerHoldemForm::ShowPile(int pile) {
+    TGameForm::ShowPile(pile);
+    if (pile == DeckPileNumber)
+        DeckPileView->setToolTip(QString::fromStdString(game_->DeckHint()));
+}

@@ -1,0 +1,128 @@
+#include "pokerpuzzle.h"
+
+#include <cstdint>
+
+namespace {
+constexpr int Centre = 12;
+
+bool AreNeighbours(int a, int b) {
+    const int rowA = a / GridSide, columnA = a % GridSide;
+    const int rowB = b / GridSide, columnB = b % GridSide;
+    return (rowA == rowB && (columnA - columnB == 1 || columnB - columnA == 1)) ||
+           (columnA == columnB && (rowA - rowB == 1 || rowB - rowA == 1));
+}
+} // namespace
+
+TPokerPuzzleGame::TPokerPuzzleGame(TGameOutside& outside)
+    : TCashInGame(PokerPuzzleGame, GridPlaces, outside, false) {
+    for (int place = 0; place < GridPlaces; ++place)
+        MutablePlaceFlags(place) = {true, false, PileMark::Blank};
+    MutableDeckFlags() = {true, false, PileMark::Empty};
+}
+
+void TPokerPuzzleGame::LayOutNewHand() {
+    // Place 0 gets the last card of the deal, the hole stays at the centre,
+    // and the deck keeps deal positions 0 to 27, face down.
+    for (int place = 0; place < GridPlaces; ++place) {
+        TPlaceFlags& flags = MutablePlaceFlags(place);
+        flags = {true, false, PileMark::Blank};
+        if (place == Centre) {
+            flags.State = PileMark::Lattice;
+            Hole = Centre;
+        } else {
+            TCard* card = TakeDeckTop();
+            card->FaceUp = true;
+            Place(place).AddCard(card);
+        }
+        Outside().PileChanged(place);
+    }
+    MutableDeckFlags().Enabled = true;
+    Outside().PileChanged(DeckPileNumber);
+    EnableNeighbours();
+    ClearScoreSheet();
+}
+
+void TPokerPuzzleGame::EnableNeighbours() {
+    for (int place = 0; place < GridPlaces; ++place) {
+        const bool enabled = AreNeighbours(place, Hole) && Place(place).GetCardCount() > 0;
+        if (PlaceFlags(place).Enabled != enabled) {
+            MutablePlaceFlags(place).Enabled = enabled;
+            Outside().PileChanged(place);
+        }
+    }
+}
+
+void TPokerPuzzleGame::SlideCard(int place) {
+    if (place < 0 || place >= GridPlaces || !PlaceFlags(place).Enabled ||
+        !AreNeighbours(place, Hole) || Place(place).GetCardCount() == 0)
+        return;
+    TCard* card = Place(place).CardAt(TCardPile::TopIndex);
+    Place(place).RemoveCard(card);
+    Place(Hole).AddCard(card);
+    MutablePlaceFlags(Hole).State = PileMark::Blank;
+    MutablePlaceFlags(place).State = PileMark::Lattice;
+    Outside().PileChanged(Hole);
+    Hole = place;
+    Outside().PileChanged(place);
+    ++MoveCount;
+    Outside().PlaySound(GameSound::CardDown);
+    EnableNeighbours();
+    UpdateCashInChoices();
+    SaveUndoState();
+}
+
+void TPokerPuzzleGame::PlaceCashedIn(int place) {
+    MutablePlaceFlags(place).Enabled = true;
+}
+
+void TPokerPuzzleGame::LineCashedIn(int line) {
+    for (int place : GridLines[static_cast<std::size_t>(line)]) {
+        if (TCard* card = TakeDeckTop()) {
+            card->FaceUp = true;
+            Place(place).AddCard(card);
+        } else {
+            MutablePlaceFlags(place).State = PileMark::Empty;
+            MutablePlaceFlags(place).IsBordered = false;
+        }
+        Outside().PileChanged(place);
+    }
+    Outside().PileChanged(DeckPileNumber);
+    EnableNeighbours();
+}
+
+void TPokerPuzzleGame::SavePlaceState(int place, TSlotState& slot) const {
+    const TCard* top = Place(place).CardAt(TCardPile::TopIndex);
+    slot.CardNumber = static_cast<std::int8_t>(top != nullptr ? top->Number : -1);
+    slot.Enabled = PlaceFlags(place).Enabled ? 1 : 0;
+    slot.Style = static_cast<std::int8_t>(PlaceFlags(place).State);
+    if (top != nullptr)
+        slot.FaceUp = top->FaceUp ? 1 : 0;
+}
+
+void TPokerPuzzleGame::RestorePlaceState(int place, const TSlotState& slot) {
+    Place(place).Empty(true);
+    TPlaceFlags& flags = MutablePlaceFlags(place);
+    flags.IsBordered = false;
+    flags.State = static_cast<PileMark>(slot.Style);
+    flags.Enabled = false;
+    if (slot.CardNumber == -1)
+        return;
+    auto* card = new TCard(slot.CardNumber);
+    card->FaceUp = slot.FaceUp != 0;
+    Place(place).AddCard(card);
+    flags.Enabled = slot.Enabled != 0;
+}
+
+void TPokerPuzzleGame::SaveOwnState(TGameContext& context) const {
+    TCashInGame::SaveOwnState(context);
+    context.Hole = static_cast<std::int8_t>(Hole);
+}
+
+void TPokerPuzzleGame::RestoreOwnState(const TGameContext& context) {
+    Hole = context.Hole;
+    // The deck is never clicked; it keeps its hint whether it holds cards or not.
+    MutableDeckFlags().Enabled = true;
+    Outside().PileChanged(DeckPileNumber);
+    TCashInGame::RestoreOwnState(context);
+    EnableNeighbours();
+}

@@ -1,0 +1,40 @@
+// Poker Puzzle: a sliding puzzle of cards.  24 cards lie face up around the
+// empty centre of a 5 x 5 grid, the other 28 wait face down in the deck.  A
+// card next to the hole slides into it.  A full row or column may be cashed
+// in: its hand is scored and the deck refills its places in line order; once
+// the deck is empty, places left without a card are dead for the rest of the
+// hand.  Ten hands at most make the game.
+#pragma once
+
+#include "cashingame.h"
+
+inline constexpr int PokerPuzzleGame = 3;
+
+class TPokerPuzzleGame : public TCashInGame {
+public:
+    explicit TPokerPuzzleGame(TGameOutside& outside);
+
+    // The empty place cards slide into; 12 (the centre) at the deal.
+    int Hole = 12;
+
+    // Exactly the neighbours of the hole that hold a card are enabled.
+    void EnableNeighbours();
+    // A click on a place next to the hole: its card slides into the hole,
+    // which moves to the clicked place.  Any other place does nothing.
+    void SlideCard(int place);
+
+    // A place emptied by a cash-in that the deck could not refill.
+    bool IsDead(int place) const { return PlaceFlags(place).State == PileMark::Empty; }
+
+protected:
+    void LayOutNewHand() override;
+    void PlaceCashedIn(int place) override;
+    // The deck refills the line's places in line order; the places it
+    // cannot refill are dead.  Then the hole's neighbours are enabled.
+    void LineCashedIn(int line) override;
+    // The place's State goes into the snapshot (for empty places too).
+    void SavePlaceState(int place, TSlotState& slot) const override;
+    void RestorePlaceState(int place, const TSlotState& slot) override;
+    void SaveOwnState(TGameContext& context) const override;
+    void RestoreOwnState(const TGameContext& context) override;
+};

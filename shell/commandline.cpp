@@ -1,0 +1,140 @@
+#include "commandline.h"
+
+#include "gamedata.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+constexpr int HighestDealNumber = 32766;
+
+// Digits only: no sign, blank or fraction slips through.
+std::optional<int> WholeNumber(const QString& text) {
+    if (text.isEmpty() || text.size() > 9)
+        return std::nullopt;
+    for (const QChar c : text)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    return text.toInt();
+}
+
+QString Quoted(const QString& text) {
+    return QLatin1Char('\'') + text + QLatin1Char('\'');
+}
+
+TCommandLine Failure(const QString& message) {
+    TCommandLine result;
+    result.Action = TCommandLine::Fail;
+    result.Error = QStringLiteral("tressalo: ") + message;
+    result.Error.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    return result;
+}
+
+// Options the application object reads itself; they stay out of the help.
+void AddQtOptions(QCommandLineParser& parser) {
+    const char* const withValue[] = {
+        "platform",    "platformpluginpath", "platformtheme", "plugin",   "qwindowgeometry",
+        "qwindowicon", "qwindowtitle",       "display",       "geometry", "session",
+        "style",       "stylesheet"};
+    for (const char* name : withValue) {
+        QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+    for (const char* name : {"reverse", "widgetcount", "nograb", "dograb", "sync"}) {
+        QCommandLineOption option(QString::fromLatin1(name));
+        option.setFlags(QCommandLineOption::HiddenFromHelp);
+        parser.addOption(option);
+    }
+}
+
+} // namespace
+
+std::optional<int> GameFromArgument(const QString& text) {
+    if (const std::optional<int> index = WholeNumber(text))
+        return *index < GameCount ? index : std::nullopt;
+    for (int game = 0; game < GameCount; ++game)
+        if (text.compare(QString::fromStdString(GameNames[static_cast<std::size_t>(game)]),
+                         Qt::CaseInsensitive) == 0)
+            return game;
+    return std::nullopt;
+}
+
+TCommandLine ParseCommandLine(const QStringList& args) {
+    QCommandLineParser parser;
+    // Qt's own options come with one dash; ours may too.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const QCommandLineOption help(QStringList{QStringLiteral("h"), QStringLiteral("help")});
+    const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
+    const QCommandLineOption game(QStringLiteral("game"), QString(), QStringLiteral("NAME"));
+    const QCommandLineOption deal(QStringLiteral("deal"), QString(), QStringLiteral("N"));
+    parser.addOptions({help, version, game, deal});
+    AddQtOptions(parser);
+
+    const QString seeHelp = QStringLiteral(" (see tressalo --help)");
+    if (!parser.parse(args)) {
+        // "Unknown option 'x'." reads as part of our line.
+        QString error = parser.errorText();
+        if (error.endsWith(QLatin1Char('.')))
+            error.chop(1);
+        if (!error.isEmpty())
+            error[0] = error[0].toLower();
+        return Failure(error + seeHelp);
+    }
+    if (!parser.positionalArguments().isEmpty())
+        return Failure(QStringLiteral("unexpected argument ") +
+                       Quoted(parser.positionalArguments().constFirst()) + seeHelp);
+
+    TCommandLine result;
+    if (parser.isSet(help)) {
+        result.Action = TCommandLine::ShowHelp;
+        return result;
+    }
+    if (parser.isSet(version)) {
+        result.Action = TCommandLine::ShowVersion;
+        return result;
+    }
+    if (parser.isSet(game)) {
+        const QString name = parser.value(game);
+        result.Game = GameFromArgument(name);
+        if (!result.Game)
+            return Failure(QStringLiteral("unknown game ") + Quoted(name) +
+                           QStringLiteral(": give its name, such as \"Poker Squares\", or its "
+                                          "number from 0 to 6"));
+    }
+    if (parser.isSet(deal)) {
+        const QString number = parser.value(deal);
+        result.Deal = WholeNumber(number);
+        if (!result.Deal || *result.Deal > HighestDealNumber)
+            return Failure(QStringLiteral("bad hand number ") + Quoted(number) +
+                           QStringLiteral(": give a number from 0 to 32766"));
+        if (!result.Game)
+            return Failure(QStringLiteral("--deal needs --game, the game to deal it in"));
+    }
+    return result;
+}
+
+QString CommandLineHelp() {
+    QString games;
+    for (int game = 0; game < GameCount; ++game)
+        games += QStringLiteral("                         %1  %2\n")
+                     .arg(game)
+                     .arg(QString::fromStdString(GameNames[static_cast<std::size_t>(game)]));
+    return QStringLiteral(
+               "Usage: tressalo [--game NAME|INDEX [--deal N]]\n"
+               "Seven one-player poker solitaire card games.\n"
+               "\n"
+               "Without options the launcher opens, listing the games.\n"
+               "\n"
+               "  --game NAME|INDEX      open this game's window straight away, as\n"
+               "                         Play does: its name in any case or its index\n") +
+           games +
+           QStringLiteral("  --deal N               deal hand number N (0 to 32766) as the game's\n"
+                          "                         first hand instead of a random one\n"
+                          "  -h, --help             print this help and exit\n"
+                          "  -v, --version          print the version and exit\n"
+                          "\n"
+                          "Settings and statistics: Tressalo.INI beside the program when that\n"
+                          "folder is writable, otherwise $XDG_CONFIG_HOME/Tressalo/Tressalo.INI\n"
+                          "(~/.config/Tressalo/Tressalo.INI by default).\n");
+}

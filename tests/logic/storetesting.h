@@ -1,0 +1,59 @@
+// A folder of its own for each store test, and whole-file reads and writes.
+#pragma once
+
+#include "gamedata.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <unistd.h>
+
+namespace fs = std::filesystem;
+
+inline std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+inline void WriteFile(const fs::path& path, const std::string& text) {
+    std::ofstream(path, std::ios::binary) << text;
+}
+
+// Each test gets its own folder (under base, the system's temporary folder
+// by default) and store file; the display is 1024 x 768 at 16 bits.
+class StoreTest : public ::testing::Test {
+protected:
+    void SetUp() override { UseFolderUnder(fs::temp_directory_path()); }
+    void TearDown() override {
+        CloseGameData();
+        RemoveFolder();
+    }
+    void UseFolderUnder(const fs::path& base) {
+        if (!folder.empty())
+            RemoveFolder();
+        const auto* test = ::testing::UnitTest::GetInstance()->current_test_info();
+        folder = base / ("tressalo-store-" + std::to_string(::getpid()) + "-" +
+                         test->test_suite_name() + "-" + test->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        file = folder / "Tressalo.INI";
+        SetDisplayInfo({1024, 768, 16, 1});
+        GameStats = {};
+    }
+    void RemoveFolder() {
+        std::error_code ignored;
+        for (auto it = fs::recursive_directory_iterator(folder, ignored);
+             it != fs::recursive_directory_iterator(); it.increment(ignored))
+            if (it->is_directory(ignored) && !it->is_symlink(ignored))
+                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::permissions(folder, fs::perms::owner_all, fs::perm_options::add, ignored);
+        fs::remove_all(folder, ignored);
+    }
+    fs::path folder;
+    fs::path file;
+};

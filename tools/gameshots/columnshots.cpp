@@ -1,0 +1,172 @@
+// Opens the Poker Columns window in each look (small and large cards, solid
+// colour and wallpaper), plays a whole hand by simulated presses, drags and
+// cash-ins, and saves screenshots along the way: columnshots OUTDIR.  Run it
+// under a real display (Xvfb) to see the drag picture in the screen shots.
+#include "cashinpanel.h"
+#include "gamedata.h"
+#include "pokercolumnsform.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QMenu>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+void Save(QWidget* form, const QString& file) {
+    form->grab().save(file);
+    // The whole screen too, so the drag picture and menus show.
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        screen->grabWindow(0).save(QString(file).replace(".png", "-screen.png"));
+    std::printf("%s\n", qPrintable(file));
+}
+
+class Player {
+public:
+    explicit Player(TPokerColumnsForm& form) : form_(form) {}
+
+    QPoint In(QWidget* widget, QPoint local) const { return widget->mapTo(&form_, local); }
+    TCardPileView* Cell(int cell) const {
+        return form_.CardPileView[static_cast<std::size_t>(cell)];
+    }
+    void Press(int cell) {
+        QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, {}, In(Cell(cell), {20, 20}));
+    }
+    void CashIn(int line) {
+        QTest::mouseClick(form_.windowHandle(), Qt::LeftButton, {},
+                          In(form_.CashIn->lblLines[static_cast<std::size_t>(line)], {5, 5}));
+    }
+    // Presses the top row from the left, cashing in the bottom row whenever
+    // the grid is full, while cards remain and at most `cards` times.
+    void Place(int cards) {
+        TPokerColumnsGame& game = form_.Columns();
+        for (int placed = 0; placed < cards && game.DeckHoldsCards();) {
+            int cell = 0;
+            while (cell < GridSide && !game.TableauAccepts(cell))
+                ++cell;
+            if (cell == GridSide) {
+                CashIn(4);
+                continue;
+            }
+            Press(cell);
+            ++placed;
+        }
+    }
+    // Holds a card lifted from one view over another.
+    void HoldDrag(TCardPileView* from, QPoint grab, TCardPileView* over) {
+        QWindow* window = form_.windowHandle();
+        QTest::mousePress(window, Qt::LeftButton, {}, In(from, grab));
+        QTest::mouseMove(window, In(from, grab + QPoint(8, 8)));
+        QTest::mouseMove(window, In(over, {10, 10}));
+        QTest::mouseMove(window, In(over, {22, 30}));
+        QTest::qWait(100);
+    }
+    void Release(TCardPileView* over) {
+        QTest::mouseRelease(form_.windowHandle(), Qt::LeftButton, {}, In(over, {22, 30}));
+    }
+
+private:
+    TPokerColumnsForm& form_;
+};
+
+void Shoot(const QString& folder, int cardSize, int backgroundType) {
+    WriteIniInteger("Options", "CardSize", cardSize);
+    WriteIniInteger("Options", "BackgroundType", backgroundType);
+    WriteIniInteger("Poker Columns", "State", 0);
+    WriteIniInteger("Poker Columns", "Left", 20);
+    WriteIniInteger("Poker Columns", "Top", 40);
+    WriteIniInteger("Poker Columns", "Width", cardSize == 0 ? 560 : 700);
+    WriteIniInteger("Poker Columns", "Height", cardSize == 0 ? 440 : 560);
+    const QString name = QStringLiteral("%1/columns-%2-%3")
+                             .arg(folder, cardSize == 0 ? "small" : "large",
+                                  backgroundType == 0 ? "colour" : "wallpaper");
+
+    TPokerColumnsForm form;
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    QTest::qWait(100);
+    form.StartNewHand(1);
+    QTest::qWait(50);
+    Save(&form, name + "-1-dealt.png");
+
+    Player player(form);
+    player.Place(14);
+    QTest::qWait(50);
+    Save(&form, name + "-2-mid.png");
+
+    // A drag from the deck, held over an upper empty cell.
+    TCardPileView* deck = form.DeckPileView;
+    const QPoint grab = deck->CardPosition(deck->Pile.GetCardCount() - 1) + QPoint(20, 30);
+    player.HoldDrag(deck, grab, player.Cell(3));
+    Save(&form, name + "-3-dragging.png");
+    player.Release(player.Cell(3));
+
+    player.Place(10);
+    QTest::qWait(50);
+    if (cardSize == 1 && backgroundType == 0) {
+        // The popup menu with its Cash In submenu open.
+        form.PopupMenu1->popup(form.mapToGlobal(QPoint(150, 150)));
+        QTest::qWait(100);
+        form.PopupMenu1->setActiveAction(form.CashIn->mnuCashInEntry);
+        form.CashIn->mnuCashIn->popup(
+            form.PopupMenu1->mapToGlobal(QPoint(form.PopupMenu1->width(), 0)));
+        QTest::qWait(150);
+        Save(&form, name + "-menu.png");
+        form.CashIn->mnuCashIn->hide();
+        form.PopupMenu1->hide();
+    }
+    Save(&form, name + "-4-full.png");
+
+    // The deck runs out; a card of the grid dragged over another column.
+    player.Place(60);
+    QTest::qWait(50);
+    Save(&form, name + "-5-deck-empty.png");
+    TPokerColumnsGame& game = form.Columns();
+    int from = 0;
+    while (from < GridPlaces && game.IsEmpty(from))
+        ++from;
+    int to = 0;
+    while (to < GridPlaces && (!game.TableauAccepts(to) || to % GridSide == from % GridSide))
+        ++to;
+    if (from < GridPlaces && to < GridPlaces) {
+        player.HoldDrag(player.Cell(from), {30, 40}, player.Cell(to));
+        Save(&form, name + "-6-rearranging.png");
+        player.Release(player.Cell(to));
+    }
+
+    // Cash in what can be cashed until the hand is over.
+    for (int guard = 0; guard < 20 && game.HandInProgress(); ++guard) {
+        int line = 0;
+        while (line < LineCount && !game.CanCashIn(line))
+            ++line;
+        if (line == LineCount)
+            break;
+        player.CashIn(line);
+    }
+    QTest::qWait(50);
+    Save(&form, name + "-7-finished.png");
+    form.close();
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: columnshots OUTDIR\n");
+        return 2;
+    }
+    const QString folder = QString::fromLocal8Bit(argv[1]);
+    QDir().mkpath(folder);
+    InitGameData((folder + "/Tressalo.INI").toStdString());
+    for (int cardSize : {0, 1})
+        for (int background : {0, 1})
+            Shoot(folder, cardSize, background);
+    CloseGameData();
+    return 0;
+}

@@ -1,5 +1,6 @@
 #include "cardimages.h"
 
+#include "artsetdraw.h"
 #include "cardart.h"
 
 #include <QGuiApplication>
@@ -18,6 +19,7 @@ bool TCardImages::BitmapsLoaded = false;
 double TCardImages::PixelRatioSetting = 0;
 QSize TCardImages::FittedCardSize(72, 100);
 double TCardImages::FittedPixelRatio = 1.0;
+int TCardImages::FittedSetsDrawn = 0;
 
 // The generated card set lives in a static library; registering it here also
 // makes sure the linker keeps it.
@@ -63,6 +65,10 @@ void TImageList::AddMasked(const QImage& image) {
     images_.push_back(QPixmap::fromImage(masked));
 }
 
+void TImageList::AddReady(QImage&& image) {
+    images_.push_back(QPixmap::fromImage(std::move(image)));
+}
+
 const QPixmap& TImageList::Image(int index) const {
     return images_.at(static_cast<std::size_t>(index));
 }
@@ -79,6 +85,13 @@ void TImageList::Draw(QPainter& canvas, QPoint at, int index) const {
     canvas.drawPixmap(at, image); // logical size: pixels / device pixel ratio
     if (resampled && !smooth)
         canvas.setRenderHint(QPainter::SmoothPixmapTransform, false);
+}
+
+void TImageList::DrawSized(QPainter& canvas, const QRect& target, int index) const {
+    const bool smooth = canvas.testRenderHint(QPainter::SmoothPixmapTransform);
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    canvas.drawPixmap(target, Image(index));
+    canvas.setRenderHint(QPainter::SmoothPixmapTransform, smooth);
 }
 
 QSize TCardImages::CardPixelSize(_CardSize size) {
@@ -99,10 +112,16 @@ double TCardImages::ArtPixelRatio() {
 
 namespace {
 
-std::unique_ptr<TImageList> DrawList(QSize size, double pixelRatio, int first, int count) {
+// The size and pixel ratio the loaded fitted set was drawn at (empty while
+// the loaded set is a built-in one).
+QSize drawnSize;
+double drawnRatio = 0.0;
+
+std::unique_ptr<TImageList> ListOf(QSize size, std::vector<QImage>& pictures, std::size_t first,
+                                   std::size_t count) {
     auto list = std::make_unique<TImageList>(size.width(), size.height());
-    for (int i = 0; i < count; ++i)
-        list->AddMasked(cardart::RenderArtSized(first + i, size, pixelRatio));
+    for (std::size_t i = first; i < first + count; ++i)
+        list->AddReady(std::move(pictures[i]));
     return list;
 }
 
@@ -113,9 +132,11 @@ void LoadFittedSet() {
         TCardImages::DrawImageSet(TCardImages::FittedCardSize, TCardImages::FittedPixelRatio);
     TCardImages::CardImages = std::move(set.Cards);
     TCardImages::BackImages = std::move(set.Backs);
-    if (!TCardImages::PileImages)
-        TCardImages::PileImages = std::move(set.Piles);
+    TCardImages::PileImages = std::move(set.Piles);
     TCardImages::BitmapsLoaded = true;
+    ++TCardImages::FittedSetsDrawn;
+    drawnSize = TCardImages::FittedCardSize;
+    drawnRatio = TCardImages::FittedPixelRatio;
 }
 
 void EnsureImages() {
@@ -172,6 +193,8 @@ void TCardImages::FreeCardBitmaps() {
     BackImages.reset();
     PileImages.reset();
     BitmapsLoaded = false;
+    drawnSize = QSize();
+    drawnRatio = 0.0;
 }
 
 void TCardImages::SetCardSize(int size) {
@@ -184,28 +207,51 @@ void TCardImages::SetCardSize(int size) {
     LoadPileBitmaps();
 }
 
-void TCardImages::SetFittedCardSize(QSize size, double pixelRatio) {
+bool TCardImages::SetFittedCardSize(QSize size, double pixelRatio, bool drawNow) {
     size = size.expandedTo(CardPixelSize(FS_SMALL));
     const double ratio = pixelRatio > 0.0 ? pixelRatio : 1.0;
-    const bool builtInRatio = ratio == static_cast<double>(ArtPixelRatio());
-    if (builtInRatio && size == CardPixelSize(FS_SMALL))
-        return SetCardSize(FS_SMALL);
-    if (builtInRatio && size == CardPixelSize(FS_LARGE))
-        return SetCardSize(FS_LARGE);
-    if (CurrentCardSize == FS_FITTED && size == FittedCardSize && ratio == FittedPixelRatio)
-        return;
-    FreeCardBitmaps();
+    const bool builtInRatio = ratio == ArtPixelRatio();
+    if (builtInRatio && (size == CardPixelSize(FS_SMALL) || size == CardPixelSize(FS_LARGE))) {
+        SetCardSize(size == CardPixelSize(FS_SMALL) ? FS_SMALL : FS_LARGE);
+        return false;
+    }
+    // Whatever set is loaded stays, shown at the new size, until the set for
+    // it is drawn.
+    const bool wasLoaded = BitmapsLoaded;
     CurrentCardSize = FS_FITTED;
     FittedCardSize = size;
     FittedPixelRatio = ratio;
-    EnsureImages();
+    if (!FittedSetPending())
+        return false;
+    if (drawNow || !wasLoaded) {
+        DrawFittedSet();
+        return false;
+    }
+    return true;
+}
+
+bool TCardImages::FittedSetPending() {
+    return CurrentCardSize == FS_FITTED &&
+           (drawnSize != FittedCardSize || drawnRatio != FittedPixelRatio);
+}
+
+void TCardImages::DrawFittedSet() {
+    if (!FittedSetPending())
+        return;
+    // One fitted set at a time: the old one goes before the new is drawn.
+    FreeCardBitmaps();
+    LoadFittedSet();
 }
 
 TCardImages::TImageSet TCardImages::DrawImageSet(QSize size, double pixelRatio) {
+    std::vector<int> resources;
+    for (int r = FirstFace; r <= LastResource; ++r)
+        resources.push_back(r);
+    std::vector<QImage> pictures = DrawArtPictures(resources, size, pixelRatio);
     TImageSet set;
-    set.Cards = DrawList(size, pixelRatio, FirstFace, FaceCount);
-    set.Backs = DrawList(size, pixelRatio, FirstBack, BackCount);
-    set.Piles = DrawList(size, pixelRatio, FirstMark, LastResource - FirstMark + 1);
+    set.Cards = ListOf(size, pictures, 0, FaceCount);
+    set.Backs = ListOf(size, pictures, FaceCount, BackCount);
+    set.Piles = ListOf(size, pictures, FaceCount + BackCount, LastResource - FirstMark + 1);
     return set;
 }
 
@@ -217,20 +263,38 @@ void TCardImages::LoadPileBitmaps() {
     if (PileImages)
         return;
     if (CurrentCardSize == FS_FITTED) {
-        PileImages =
-            DrawList(FittedCardSize, FittedPixelRatio, FirstMark, LastResource - FirstMark + 1);
+        EnsureImages(); // the marks come with the fitted set
         return;
     }
     PileImages = LoadList(CurrentCardSize, FirstMark, LastResource - FirstMark + 1);
+}
+
+namespace {
+
+// Draws picture index of a list as a card of the current size: at its own
+// size, or, while a window waits for the set of its new size, brought to it.
+void DrawAsCard(const TImageList& list, QPainter& canvas, QPoint point, int index) {
+    const QSize card = TCardImages::CardPixelSize();
+    if (card == QSize(list.Width(), list.Height()))
+        list.Draw(canvas, point, index);
+    else
+        list.DrawSized(canvas, QRect(point, card), index);
+}
+
+} // namespace
+
+void TCardImages::DrawPileMark(QPainter& canvas, int index) {
+    LoadPileBitmaps();
+    DrawAsCard(*PileImages, canvas, {0, 0}, index);
 }
 
 void TCardImages::DrawCardOnCanvas(const TCard& card, QPoint point, QPainter& canvas) {
     EnsureImages();
     if (card.FaceUp) {
         if (card.Number >= 0 && card.Number < CardImages->Count())
-            CardImages->Draw(canvas, point, card.Number);
+            DrawAsCard(*CardImages, canvas, point, card.Number);
     } else {
-        BackImages->Draw(canvas, point, std::clamp(BackIndex, 0, BackCount - 1));
+        DrawAsCard(*BackImages, canvas, point, std::clamp(BackIndex, 0, BackCount - 1));
     }
 }
 

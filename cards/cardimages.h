@@ -8,6 +8,7 @@
 #include <QImage>
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <memory>
 #include <vector>
@@ -34,9 +35,13 @@ public:
     // Adds a picture whose fuchsia pixels become transparent; a picture of
     // another logical size is brought to the list's size first.
     void AddMasked(const QImage& image);
+    // Adds a picture already of the list's size with its transparency made.
+    void AddReady(QImage&& image);
     const QPixmap& Image(int index) const;
     // Draws image index at its logical size with its top-left corner at at.
     void Draw(QPainter& canvas, QPoint at, int index) const;
+    // Draws image index smoothly brought to the target rectangle.
+    void DrawSized(QPainter& canvas, const QRect& target, int index) const;
 
 private:
     QSize size_;
@@ -64,8 +69,14 @@ public:
     // Cards of any size (logical pixels, 72 : 100) drawn from the card art
     // for a screen of this pixel ratio.  The drawn set is kept while the size
     // and ratio stay; only one fitted set is held at a time.  The two
-    // built-in sizes at a ratio of 1 or 2 use the built-in pictures.
-    static void SetFittedCardSize(QSize size, double pixelRatio);
+    // built-in sizes at the screens' own ratio use the built-in pictures.
+    // Unless drawNow, a loaded set stays and is shown at the new size until
+    // DrawFittedSet; the return tells whether that call is still to come.
+    static bool SetFittedCardSize(QSize size, double pixelRatio, bool drawNow = true);
+    static bool FittedSetPending();
+    static void DrawFittedSet();
+    // How many fitted sets were drawn so far.
+    static int FittedSetsDrawn;
     static QSize FittedCardSize;
     static double FittedPixelRatio;
     static _CardSize GetCardSize() { return CurrentCardSize; }
@@ -84,6 +95,8 @@ public:
     static TImageList* GetBackImageList() { return BackImages.get(); }
     static void GetCardBitmap(const TCard& card, QPixmap& bitmap);
     static void LoadPileBitmaps();
+    // Empty-pile mark index (ring, cross, lattice) at the current card size.
+    static void DrawPileMark(QPainter& canvas, int index);
 
     // 45 x 63, 72 x 100 or the fitted size, by the current size.
     static QSize CardPixelSize();

@@ -130,8 +130,7 @@ void TCardPileView::Paint(QPainter& canvas) const {
     }
     if (count == 0) {
         if (state_ >= FS_RECYCLE && state_ <= FS_LATTICE) {
-            TCardImages::LoadPileBitmaps();
-            TCardImages::PileImages->Draw(canvas, {0, 0}, state_ - 1);
+            TCardImages::DrawPileMark(canvas, state_ - 1);
         }
         return;
     }

@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <utility>
 
@@ -48,7 +49,7 @@ int TGameForm::HelpContext() const {
 
 TGameForm::TGameForm(int game, QWidget* launcher)
     : QDialog(nullptr), PanelScore(new QFrame(this)), Panel2(new QFrame(PanelScore)),
-      PopupMenu1(new QMenu(this)), game_(game), launcher_(launcher) {
+      PopupMenu1(new QMenu(this)), game_(game), launcher_(launcher), settle_(new QTimer(this)) {
     // Closing a game window never ends the program: the launcher comes back.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -57,6 +58,10 @@ TGameForm::TGameForm(int game, QWidget* launcher)
     // The table is painted here, colour or wallpaper, every pixel.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(692, 558);
+
+    settle_->setSingleShot(true);
+    settle_->setInterval(CardSettleMilliseconds);
+    connect(settle_, &QTimer::timeout, this, [this] { DrawSettledCards(); });
 
     TDragSession::SetShowsDragImage(this, true);
     TDragSession::SetDragOverHandler(
@@ -359,7 +364,13 @@ TSize TGameForm::ApplyCardSize(const std::function<bool(TSize card)>& fits) {
     const int setting = ReadIniInteger("Options", "CardSize", OptionDefaults::CardSize);
     if (setting == FitToWindowCardSize && fits) {
         const TSize card = LargestFittingCard(width(), fits);
-        TCardImages::SetFittedCardSize(QSize(card.Width, card.Height), devicePixelRatioF());
+        // While the window is being resized the layout follows at once, but
+        // the cards are drawn for the new size only once the resizing
+        // settles; until then the set in hand is shown at the new size.
+        const bool drawNow = !resizing_ || !isVisible();
+        if (TCardImages::SetFittedCardSize(QSize(card.Width, card.Height), devicePixelRatioF(),
+                                           drawNow))
+            settle_->start();
         return card;
     }
     TCardImages::SetCardSize(setting == 0 ? FS_SMALL : FS_LARGE);
@@ -372,8 +383,18 @@ float TGameForm::CardOffset(float largeCardOffset, TSize card) const {
 
 void TGameForm::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (game_ptr_ != nullptr)
+    if (game_ptr_ != nullptr) {
+        resizing_ = true;
         LayOutTable();
+        resizing_ = false;
+    }
+}
+
+void TGameForm::DrawSettledCards() {
+    if (!TCardImages::FittedSetPending())
+        return;
+    TCardImages::DrawFittedSet();
+    RepaintWholeWindow();
 }
 
 void TGameForm::LayOutGrid() {

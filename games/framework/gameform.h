@@ -23,6 +23,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QTimer;
 class QToolButton;
 
 // The display name (caption, placement section) of each game.
@@ -77,6 +78,12 @@ public:
     // The width of a sizing window frame, twice of which the window must be
     // wider than its base width.
     int SizingFrameWidth() const;
+
+    // How long a resize must rest before fitted cards are drawn for the new
+    // size: short, so the set in hand is seen brought to size only briefly.
+    static constexpr int CardSettleMilliseconds = 120;
+    // Draws the fitted set a resize left waiting and repaints the window.
+    void DrawSettledCards();
 
     // Tests may pretend another screen density (0: the real one).
     static void SetDensityForTesting(int dotsPerInch);
@@ -167,6 +174,8 @@ private:
     bool dealing_ = false;  // a new hand is being dealt: the deck repaints at once
     int storeErrors_ = 0;   // refused store writes told so far
     float deckStep_ = 0.0f; // the deck's fan step for large cards, as the game set it
+    bool resizing_ = false; // the layout runs for a resize of the window
+    QTimer* settle_;        // the resize has rested: fitted cards are drawn for it
 
     static int densityForTesting;
     static int firstHand;

@@ -17,6 +17,16 @@ float ScaledCardOffset(float largeCardOffset, TSize card) {
     return largeCardOffset * static_cast<float>(card.Width) / static_cast<float>(LargeCard.Width);
 }
 
+float DeckStepForCard(float largeStep, TSize card, int room, int fan) {
+    const float closed =
+        static_cast<float>(room - card.Width) / static_cast<float>(std::max(fan, 1));
+    return std::min(ScaledCardOffset(largeStep, card), closed);
+}
+
+int MinCardGap(TSize card) {
+    return (card.Width + 11) / 12;
+}
+
 TSize LargestFittingCard(int widest, const std::function<bool(TSize card)>& fits) {
     for (int width = widest; width > SmallCard.Width; --width) {
         const TSize card = CardOfWidth(width);
@@ -65,7 +75,7 @@ bool Inside(const TRect& r, int width, int height) {
 
 bool GridLayoutFits(const TGridLayoutInput& in, const TGridLayout& layout) {
     // Gaps of at least a twelfth of the card keep the grid readable.
-    const int minGap = (in.Card.Width + 11) / 12;
+    const int minGap = MinCardGap(in.Card);
     const int g = layout.Cells[1].Left - layout.Cells[0].Left - in.Card.Width;
     const int v = layout.Cells[GridSide].Top - layout.Cells[0].Top - in.Card.Height;
     if (layout.Cells[0].Left < minGap || layout.Cells[0].Top < minGap || g < minGap || v < minGap)
@@ -84,9 +94,7 @@ bool GridLayoutFits(const TGridLayoutInput& in, const TGridLayout& layout) {
 
 TGridLayoutInput GridInputForCard(TGridLayoutInput in, TSize card) {
     // The deck starts at the panel's left edge and ends at most at its right.
-    const float room = static_cast<float>(in.Panel.Width - card.Width) /
-                       static_cast<float>(std::max(in.DeckFactor, 1));
-    in.DeckXOffset = std::min(ScaledCardOffset(in.DeckXOffset, card), room);
+    in.DeckXOffset = DeckStepForCard(in.DeckXOffset, card, in.Panel.Width, in.DeckFactor);
     in.Card = card;
     return in;
 }

@@ -34,6 +34,13 @@ TSize CardDimensions(int cardSizeSetting);
 TSize CardOfWidth(int width);
 // A fan step made for large cards, grown or shrunk with the card.
 float ScaledCardOffset(float largeCardOffset, TSize card);
+// A deck's fan step made for large cards at another card size: in
+// proportion, as far as the fanned deck (fan steps and a card) stays within
+// room pixels; beyond that the fan closes up.
+float DeckStepForCard(float largeStep, TSize card, int room, int fan);
+// The smallest gap the fitted layouts keep between cards and round them: a
+// twelfth of the card's width.
+int MinCardGap(TSize card);
 // The largest card, never smaller than small cards and never wider than
 // widest, at which the layout fits; small cards when none does.
 TSize LargestFittingCard(int widest, const std::function<bool(TSize card)>& fits);

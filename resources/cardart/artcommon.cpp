@@ -1,6 +1,7 @@
 #include "artcommon.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QPainter>
 #include <QTransform>
 
@@ -125,12 +126,18 @@ QFont TitleFont() {
 
 QPainterPath FittedText(const QString& text, const QFont& font, double centreX, double top,
                         double capHeight, double maxWidth) {
-    QPainterPath capital;
-    capital.addText(0, 0, font, QStringLiteral("H"));
+    // The capitals' height of each font, measured once per thread.
+    thread_local QHash<QString, double> capitals;
+    auto known = capitals.constFind(font.key());
+    if (known == capitals.constEnd()) {
+        QPainterPath capital;
+        capital.addText(0, 0, font, QStringLiteral("H"));
+        known = capitals.insert(font.key(), capital.boundingRect().height());
+    }
     QPainterPath path;
     path.addText(0, 0, font, text);
     const QRectF bounds = path.boundingRect();
-    const double sy = capHeight / capital.boundingRect().height();
+    const double sy = capHeight / known.value();
     double sx = sy;
     if (bounds.width() * sx > maxWidth)
         sx = maxWidth / bounds.width();
@@ -159,6 +166,34 @@ QImage KeyedImage(const QImage& layer) {
         }
     }
     out.setDevicePixelRatio(layer.devicePixelRatio());
+    return out;
+}
+
+QImage MaskedImage(QImage layer) {
+    QImage out = std::move(layer).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb key = KeyColour.rgb();
+    const int width = out.width();
+    const int height = out.height();
+    const qsizetype stride = out.bytesPerLine();
+    uchar* bits = out.bits();
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = line[x];
+            const int alpha = qAlpha(pixel);
+            if (alpha == 255) { // opaque: already what KeyedImage keeps
+                if (pixel == key)
+                    line[x] = qRgb(254, 0, 255);
+            } else if (alpha < 128) {
+                line[x] = 0;
+            } else {
+                QRgb colour = qUnpremultiply(pixel) | 0xFF000000u;
+                if (colour == key)
+                    colour = qRgb(254, 0, 255);
+                line[x] = colour;
+            }
+        }
+    }
     return out;
 }
 

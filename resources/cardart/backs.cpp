@@ -116,7 +116,13 @@ void GreenGold(QPainter& p, const QRectF& panel, bool small) {
     const double step = small ? 3.4 : 5.0;
     const double aspect = panel.width() / panel.height();
     // Concentric diamonds, bands of deep green between gold lines.
-    for (int k = 40; k >= 1; --k) {
+    // A diamond that holds the whole panel, its line outside it, hides every
+    // larger one: drawing starts from the smallest such.
+    const double w = panel.width() / 2 + 2, hh = panel.height() / 2 + 2;
+    int first = 40;
+    while (first > 1 && w / ((first - 1) * step * aspect * 1.1) + hh / ((first - 1) * step) <= 1)
+        --first;
+    for (int k = first; k >= 1; --k) {
         const double h = k * step;
         p.setPen(QPen(gold, small ? 0.5 : 0.65));
         p.setBrush(k % 2 == 0 ? deep : green);

@@ -50,4 +50,12 @@ QImage RenderArt(int resource, bool small, double scale);
 // the built-in large picture, pixel for pixel.
 QImage RenderArtSized(int resource, QSize size, double pixelRatio);
 
+// The same picture ready to show: premultiplied, transparent where the keyed
+// picture has the key colour and opaque elsewhere, in one pass.  Safe to call
+// from several threads at once after WarmUp.
+QImage RenderArtMasked(int resource, QSize size, double pixelRatio);
+// Loads what the drawing shares (fonts, suit shapes); call it on the main
+// thread before drawing in others.
+void WarmUp();
+
 } // namespace cardart

@@ -426,6 +426,27 @@ TEST_F(PokerSquaresWindow, FittedCardsFollowEveryResizeAtOnce) {
     EXPECT_FLOAT_EQ(Deck()->XOffset(), 8.0f);
 }
 
+TEST_F(PokerSquaresWindow, FittedCardsAreDrawnForANewSizeOnceTheResizeSettles) {
+    WriteIniInteger("Options", "CardSize", 2);
+    PlaceWindow(10, 10, 692, 558);
+    Open();
+    // Opened, the window's cards are drawn for its size at once.
+    EXPECT_FALSE(TCardImages::FittedSetPending());
+    const int drawn = TCardImages::FittedSetsDrawn;
+    // A drag of the window's edge: resize after resize without a pause.
+    for (const int width : {760, 840, 960, 1100})
+        form->resize(width, width * 3 / 4);
+    EXPECT_EQ(Cell(0)->size(), TCardImages::CardPixelSize()); // the layout follows at once
+    EXPECT_TRUE(TCardImages::FittedSetPending());
+    EXPECT_EQ(TCardImages::FittedSetsDrawn, drawn);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !TCardImages::FittedSetPending(); }, 2000));
+    EXPECT_EQ(TCardImages::FittedSetsDrawn, drawn + 1); // once, for the last size
+    EXPECT_EQ(QSize(TCardImages::CardImages->Width(), TCardImages::CardImages->Height()),
+              Cell(0)->size());
+    QTest::qWait(3 * TGameForm::CardSettleMilliseconds);
+    EXPECT_EQ(TCardImages::FittedSetsDrawn, drawn + 1);
+}
+
 TEST_F(PokerSquaresWindow, TheOptionsRepriceTheGridAndChangeItsLook) {
     Open();
     Click(Cell(0)); // 8S

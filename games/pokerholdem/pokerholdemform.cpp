@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 // 99 cards are left after the first five: the fan is made wide for them.
@@ -157,9 +158,11 @@ void TPokerHoldemForm::keyPressEvent(QKeyEvent* event) {
 namespace {
 
 // Where everything on the table goes for a client area, a score panel and a
-// card size: the panel in the bottom right corner, the deck above it, the
-// hand left of them with its buttons, Deal and Cash In under the hand and
-// the hand's panel between those two (or under them when they leave no room).
+// card size: the panel in the bottom right corner, the deck above it (from
+// the panel's left edge, or further left where its fan is wider than the
+// panel, ending at the panel's right edge), the hand left of the deck with
+// its buttons, Deal and Cash In under the hand and the hand's panel between
+// those two (or under them when they leave no room).
 struct THoldemTable {
     TRect Panel, Deck, Deal, CashIn, HandPanel;
     THoldHandLayout Hand;
@@ -178,9 +181,10 @@ THoldemTable PlanTable(TSize client, TSize panel, TSize card, float deckStep) {
     const int panelTop = client.Height - panel.Height - 8;
     t.Panel = {panelLeft, panelTop, panel.Width, panel.Height};
     const int top = (panelTop - card.Height) / 2;
-    t.Deck = {panelLeft, top, static_cast<int>(DeckFan * deckStep + static_cast<float>(card.Width)),
+    const int deckWidth = static_cast<int>(DeckFan * deckStep + static_cast<float>(card.Width));
+    t.Deck = {std::min(panelLeft, panelLeft + panel.Width - deckWidth), top, deckWidth,
               card.Height};
-    t.Hand = LayOutHoldHand(panelLeft, top, card, HoldButtonSize);
+    t.Hand = LayOutHoldHand(t.Deck.Left, top, card, HoldButtonSize);
     const TRect& first = t.Hand.Holds[0];
     const TRect& fifth = t.Hand.Holds[4];
     const int buttonsTop = t.Hand.Holds[1].Top + t.Hand.Holds[1].Height + 8;
@@ -199,15 +203,11 @@ THoldemTable PlanTable(TSize client, TSize panel, TSize card, float deckStep) {
 void TPokerHoldemForm::LayOutTable() {
     const TSize client{width(), height()};
     const TSize panel{PanelScore->width(), PanelScore->height()};
-    // Fitted cards fan the deck in proportion, as far as the panel is wide.
-    auto stepFor = [&](TSize card) {
-        return CardsFitWindow() ? DeckStepForCard(DeckStep, card, panel.Width, DeckFan) : DeckStep;
-    };
+    // Fitted cards fan the deck in proportion.
+    auto stepFor = [&](TSize card) { return CardOffset(DeckStep, card); };
     const TSize card = ApplyCardSize([&](TSize candidate) {
-        const float step = stepFor(candidate);
-        const THoldemTable t = PlanTable(client, panel, candidate, step);
-        return step * 2.0f >= DeckStep && AllInsideApart(t.All(), client) &&
-               HoldHandKeepsGaps(t.Hand, MinCardGap(candidate));
+        const THoldemTable t = PlanTable(client, panel, candidate, stepFor(candidate));
+        return AllInsideApart(t.All(), client) && HoldHandKeepsGaps(t.Hand, MinCardGap(candidate));
     });
     UpdateSizeLimits();
     const float step = stepFor(card);

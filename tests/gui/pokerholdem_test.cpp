@@ -288,9 +288,11 @@ TEST_F(PokerHoldemWindow, FittedCardsTakeTheRoomOfEveryWindowSize) {
             table.push_back(Hold(position));
         }
         ExpectWholeAndApart(form.get(), table);
-        // The stock's fan grows with the cards but stays as wide as the panel.
-        EXPECT_GE(form->DeckPileView->XOffset(), 1.0f);
-        EXPECT_LE(form->DeckPileView->width(), form->PanelScore->width());
+        // The stock's fan grows with the cards, ending at the panel's right
+        // edge at the latest.
+        EXPECT_FLOAT_EQ(form->DeckPileView->XOffset(),
+                        2.0f * static_cast<float>(card.width()) / 72);
+        EXPECT_LE(form->DeckPileView->geometry().right(), form->PanelScore->geometry().right());
     }
     EXPECT_GT(previous, 2 * 72);
 }

@@ -1,64 +1,47 @@
-// Poker Squares with cards fitted to the window: maximised and at a small
-// size, dealt and half played, saved as screenshots; and the time to draw a
-// fitted set for a maximised 1920 x 1080 window: fitshots OUTDIR.
+// Cards fitted to the window: Poker Squares and Poker Holdem maximised on the
+// screen they run on (under a window manager), dealt and half played, saved
+// as screenshots with the card size they show: fitshots OUTDIR.  Run it on a
+// screen of the size wanted, with QT_SCALE_FACTOR for a scaled screen.
 #include "cardimages.h"
 #include "gamedata.h"
-#include "gridlayout.h"
+#include "gameform.h"
+#include "pokerholdemform.h"
 #include "pokersquaresform.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QElapsedTimer>
+#include <QPushButton>
 #include <QTest>
+#include <QToolButton>
 
 #include <cstdio>
+#include <functional>
+#include <string>
 
 namespace {
 
 void Save(QWidget* form, const QString& file) {
+    // Past the settling of the last resize: the cards drawn for the size.
+    QTest::qWait(3 * TGameForm::CardSettleMilliseconds);
     form->grab().save(file);
-    std::printf("%s  %d x %d, cards %d x %d\n", qPrintable(file), form->width(), form->height(),
-                TCardImages::CardPixelSize().width(), TCardImages::CardPixelSize().height());
+    const QSize card = TCardImages::CardPixelSize();
+    std::printf("%s  window %d x %d (ratio %.2f), cards %d x %d, drawn %s\n", qPrintable(file),
+                form->width(), form->height(), form->devicePixelRatioF(), card.width(),
+                card.height(), TCardImages::FittedSetPending() ? "later" : "for the size");
 }
 
-void Shoot(const QString& name, int state, int width, int height) {
-    WriteIniInteger("Poker Squares", "State", state);
-    WriteIniInteger("Poker Squares", "Left", 20);
-    WriteIniInteger("Poker Squares", "Top", 40);
-    WriteIniInteger("Poker Squares", "Width", width);
-    WriteIniInteger("Poker Squares", "Height", height);
-    TPokerSquaresForm form;
+template <typename TForm>
+void Shoot(const QString& name, const char* section, const std::function<void(TForm&)>& play) {
+    WriteIniInteger(section, "State", 2); // maximised
+    TForm form;
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
-    QTest::qWait(200);
+    QTest::qWait(500); // the window manager maximises it
     form.StartNewHand(1);
-    QTest::qWait(50);
     Save(&form, name + "-1-dealt.png");
-    for (int cell = 0; cell < 12; ++cell) {
-        TCardPileView* view = form.CardPileView[static_cast<std::size_t>(cell)];
-        QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
-                          view->mapTo(&form, QPoint(20, 20)));
-    }
-    QTest::qWait(50);
-    Save(&form, name + "-2-half.png");
+    play(form);
+    Save(&form, name + "-2-midgame.png");
     form.hide(); // no question about the unfinished hand
-}
-
-void TimeFittedSet() {
-    TGridLayoutInput in;
-    in.ClientWidth = 1920;
-    in.ClientHeight = 1080 - 30;
-    in.Panel = {285, 277};
-    const TSize card = FitGridCard(in);
-    for (const double ratio : {1.0, 2.0}) {
-        QElapsedTimer timer;
-        timer.start();
-        const int rounds = 5;
-        for (int i = 0; i < rounds; ++i)
-            (void)TCardImages::DrawImageSet(QSize(card.Width, card.Height), ratio);
-        std::printf("fitted set %d x %d at ratio %.0f: %.1f ms\n", card.Width, card.Height, ratio,
-                    static_cast<double>(timer.elapsed()) / rounds);
-    }
 }
 
 } // namespace
@@ -74,9 +57,20 @@ int main(int argc, char* argv[]) {
     InitGameData((folder + "/Tressalo.INI").toStdString());
     TCardImages::Install();
     WriteIniInteger("Options", "CardSize", 2);
-    // A maximised 1280 x 1024 screen (no window manager under Xvfb: its size).
-    Shoot(folder + "/fit-1280x1024", 0, 1280, 1024);
-    Shoot(folder + "/fit-small", 0, 640, 430);
-    TimeFittedSet();
+    Shoot<TPokerSquaresForm>(folder + "/squares", "Poker Squares", [](TPokerSquaresForm& form) {
+        for (int cell = 0; cell < 12; ++cell) {
+            TCardPileView* view = form.CardPileView[static_cast<std::size_t>(cell)];
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                              view->mapTo(&form, QPoint(20, 20)));
+        }
+    });
+    Shoot<TPokerHoldemForm>(folder + "/holdem", "Poker Holdem", [](TPokerHoldemForm& form) {
+        form.btnHoldClick(0);
+        form.btnHoldClick(3);
+        form.btnDealClick();
+        form.btnCashInClick();
+        form.btnHoldClick(1);
+        form.btnDealClick();
+    });
     return 0;
 }

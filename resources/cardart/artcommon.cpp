@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QPainter>
 #include <QTransform>
+#include <mutex>
 
 namespace cardart {
 
@@ -126,18 +127,29 @@ QFont TitleFont() {
 
 QPainterPath FittedText(const QString& text, const QFont& font, double centreX, double top,
                         double capHeight, double maxWidth) {
-    // The capitals' height of each font, measured once per thread.
-    thread_local QHash<QString, double> capitals;
-    auto known = capitals.constFind(font.key());
-    if (known == capitals.constEnd()) {
-        QPainterPath capital;
-        capital.addText(0, 0, font, QStringLiteral("H"));
-        known = capitals.insert(font.key(), capital.boundingRect().height());
-    }
-    QPainterPath path;
-    path.addText(0, 0, font, text);
+    // Outlines of text are made once per font and text: the same few indexes
+    // and letters come back for every card.  Cards are drawn on several
+    // threads at once.
+    static std::mutex guard;
+    static QHash<QString, QPainterPath> outlines;
+    auto outline = [&](const QString& words) {
+        const QString key = font.key() + QLatin1Char('\n') + words;
+        {
+            const std::lock_guard<std::mutex> lock(guard);
+            const auto known = outlines.constFind(key);
+            if (known != outlines.constEnd())
+                return known.value();
+        }
+        QPainterPath path;
+        path.addText(0, 0, font, words);
+        const std::lock_guard<std::mutex> lock(guard);
+        outlines.insert(key, path);
+        return path;
+    };
+    const double capital = outline(QStringLiteral("H")).boundingRect().height();
+    const QPainterPath path = outline(text);
     const QRectF bounds = path.boundingRect();
-    const double sy = capHeight / known.value();
+    const double sy = capHeight / capital;
     double sx = sy;
     if (bounds.width() * sx > maxWidth)
         sx = maxWidth / bounds.width();

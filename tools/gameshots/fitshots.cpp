@@ -1,12 +1,18 @@
 // Cards fitted to the window: Poker Squares and Poker Holdem maximised on the
-// screen they run on (under a window manager), dealt and half played, saved
-// as screenshots with the card size they show: fitshots OUTDIR.  Run it on a
-// screen of the size wanted, with QT_SCALE_FACTOR for a scaled screen.
+// screen they run on (under a window manager), dealt and half played, and
+// the other five game windows dealt, saved as screenshots with the card size
+// they show: fitshots OUTDIR.  Run it on a screen of the size wanted, with
+// QT_SCALE_FACTOR for a scaled screen.
 #include "cardimages.h"
 #include "gamedata.h"
 #include "gameform.h"
+#include "pokercolumnsform.h"
+#include "pokereliminationform.h"
 #include "pokerholdemform.h"
+#include "pokerpuzzleform.h"
+#include "pokershuffleform.h"
 #include "pokersquaresform.h"
+#include "pokeryachtform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -30,17 +36,17 @@ void Save(QWidget* form, const QString& file) {
                 card.height(), TCardImages::FittedSetPending() ? "later" : "for the size");
 }
 
-template <typename TForm>
-void Shoot(const QString& name, const char* section, const std::function<void(TForm&)>& play) {
-    WriteIniInteger(section, "State", 2); // maximised
+template <typename TForm> void Shoot(const QString& name, const std::function<void(TForm&)>& play) {
     TForm form;
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     QTest::qWait(500); // the window manager maximises it
     form.StartNewHand(1);
     Save(&form, name + "-1-dealt.png");
-    play(form);
-    Save(&form, name + "-2-midgame.png");
+    if (play) {
+        play(form);
+        Save(&form, name + "-2-midgame.png");
+    }
     form.hide(); // no question about the unfinished hand
 }
 
@@ -57,14 +63,16 @@ int main(int argc, char* argv[]) {
     InitGameData((folder + "/Tressalo.INI").toStdString());
     TCardImages::Install();
     WriteIniInteger("Options", "CardSize", 2);
-    Shoot<TPokerSquaresForm>(folder + "/squares", "Poker Squares", [](TPokerSquaresForm& form) {
+    for (int game = 0; game < 7; ++game) // every game window maximised
+        WriteIniInteger(GameDisplayName(game).toStdString(), "State", 2);
+    Shoot<TPokerSquaresForm>(folder + "/squares", [](TPokerSquaresForm& form) {
         for (int cell = 0; cell < 12; ++cell) {
             TCardPileView* view = form.CardPileView[static_cast<std::size_t>(cell)];
             QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
                               view->mapTo(&form, QPoint(20, 20)));
         }
     });
-    Shoot<TPokerHoldemForm>(folder + "/holdem", "Poker Holdem", [](TPokerHoldemForm& form) {
+    Shoot<TPokerHoldemForm>(folder + "/holdem", [](TPokerHoldemForm& form) {
         form.btnHoldClick(0);
         form.btnHoldClick(3);
         form.btnDealClick();
@@ -72,5 +80,10 @@ int main(int argc, char* argv[]) {
         form.btnHoldClick(1);
         form.btnDealClick();
     });
+    Shoot<TPokerShuffleForm>(folder + "/shuffle", {});
+    Shoot<TPokerColumnsForm>(folder + "/columns", {});
+    Shoot<TPokerEliminationForm>(folder + "/elimination", {});
+    Shoot<TPokerPuzzleForm>(folder + "/puzzle", {});
+    Shoot<TPokerYachtForm>(folder + "/yacht", {});
     return 0;
 }

@@ -368,17 +368,52 @@ QImage Pixels(const TImageList& list, int index) {
 
 } // namespace
 
-TEST_F(CardImages, ArtDrawnAtTheLargeSizeIsTheBuiltInArtPixelForPixel) {
-    TCardImages::LoadCardBitmaps();
-    TCardImages::LoadPileBitmaps();
-    const TCardImages::TImageSet drawn = TCardImages::DrawImageSet(QSize(72, 100), 1.0);
-    ASSERT_EQ(drawn.Cards->Count(), TCardImages::CardImages->Count());
-    for (int i = 0; i < drawn.Cards->Count(); ++i)
-        EXPECT_EQ(Pixels(*drawn.Cards, i), Pixels(*TCardImages::CardImages, i)) << "face " << i;
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(Pixels(*drawn.Backs, i), Pixels(*TCardImages::BackImages, i)) << "back " << i;
-        EXPECT_EQ(Pixels(*drawn.Piles, i), Pixels(*TCardImages::PileImages, i)) << "mark " << i;
+TEST_F(CardImages, ArtDrawnAtABuiltInSizeIsTheBuiltInArtPixelForPixel) {
+    struct Case {
+        _CardSize builtIn;
+        QSize size;
+        double ratio;
+    };
+    for (const Case& c : {Case{FS_LARGE, {72, 100}, 1.0}, Case{FS_LARGE, {72, 100}, 2.0},
+                          Case{FS_SMALL, {45, 63}, 1.0}, Case{FS_SMALL, {45, 63}, 2.0}}) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << " at " << c.ratio);
+        Reset();
+        TCardImages::PixelRatioSetting = c.ratio;
+        TCardImages::CurrentCardSize = c.builtIn;
+        LoadCurrent();
+        const TCardImages::TImageSet drawn = TCardImages::DrawImageSet(c.size, c.ratio);
+        ASSERT_EQ(drawn.Cards->Count(), TCardImages::CardImages->Count());
+        for (int i = 0; i < drawn.Cards->Count(); ++i)
+            EXPECT_EQ(Pixels(*drawn.Cards, i), Pixels(*TCardImages::CardImages, i)) << "face " << i;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Pixels(*drawn.Backs, i), Pixels(*TCardImages::BackImages, i)) << "back " << i;
+            EXPECT_EQ(Pixels(*drawn.Piles, i), Pixels(*TCardImages::PileImages, i)) << "mark " << i;
+        }
     }
+}
+
+TEST_F(CardImages, AWaitingSetIsShownAtTheNewSizeUntilItIsDrawn) {
+    TCardImages::SetFittedCardSize(QSize(100, 139), 1.0);
+    const int drawn = TCardImages::FittedSetsDrawn;
+    EXPECT_TRUE(TCardImages::SetFittedCardSize(QSize(130, 181), 1.0, false));
+    EXPECT_EQ(TCardImages::FittedSetsDrawn, drawn);
+    EXPECT_EQ(TCardImages::CardImages->Width(), 100); // the set in hand stays
+    EXPECT_EQ(TCardImages::CardPixelSize(), QSize(130, 181));
+    // Drawn on the table it covers the new size: opaque at the new bottom
+    // right corner's inner edge, the table beyond it.
+    QImage canvas = Canvas({150, 200}, 1);
+    {
+        QPainter painter(&canvas);
+        TCardImages::DrawCardOnCanvas(TCard(0), {0, 0}, painter); // its back
+    }
+    EXPECT_NE(canvas.pixel(65, 178), Table);
+    EXPECT_EQ(canvas.pixel(65, 185), Table);
+    EXPECT_EQ(canvas.pixel(133, 90), Table);
+    TCardImages::DrawFittedSet();
+    EXPECT_EQ(TCardImages::FittedSetsDrawn, drawn + 1);
+    EXPECT_FALSE(TCardImages::FittedSetPending());
+    EXPECT_EQ(TCardImages::CardImages->Width(), 130);
+    EXPECT_EQ(TCardImages::PileImages->Width(), 130);
 }
 
 TEST_F(CardImages, FittedSizesAreDrawnAtTheirSizeTimesThePixelRatioAndKept) {

@@ -426,6 +426,27 @@ TEST_F(PokerSquaresWindow, FittedCardsFollowEveryResizeAtOnce) {
     EXPECT_FLOAT_EQ(Deck()->XOffset(), 8.0f);
 }
 
+TEST_F(PokerSquaresWindow, StoredCardSizesBesideSmallAndFitToWindowAreLarge) {
+    // A window larger than large cards need: only "Fit to Window" grows them.
+    for (const auto& [stored, card] : {std::pair{0, QSize(45, 63)},
+                                       {1, QSize(72, 100)},
+                                       {3, QSize(72, 100)},
+                                       {-1, QSize(72, 100)},
+                                       {99, QSize(72, 100)}}) {
+        SCOPED_TRACE(stored);
+        WriteIniInteger("Options", "CardSize", stored);
+        PlaceWindow(10, 10, 1000, 800);
+        Open();
+        EXPECT_EQ(Cell(0)->size(), card);
+        EXPECT_EQ(TCardImages::CardPixelSize(), card);
+        form->hide();
+        form.reset();
+    }
+    WriteIniInteger("Options", "CardSize", 2);
+    Open();
+    EXPECT_GT(Cell(0)->width(), 72);
+}
+
 TEST_F(PokerSquaresWindow, FittedCardsAreDrawnForANewSizeOnceTheResizeSettles) {
     WriteIniInteger("Options", "CardSize", 2);
     PlaceWindow(10, 10, 692, 558);

@@ -130,20 +130,27 @@ void TCardPileView::Paint(QPainter& canvas) const {
     }
     if (count == 0) {
         if (state_ >= FS_RECYCLE && state_ <= FS_LATTICE) {
-            TCardImages::LoadPileBitmaps();
-            TCardImages::PileImages->Draw(canvas, {0, 0}, state_ - 1);
+            TCardImages::DrawPileMark(canvas, state_ - 1);
         }
         return;
     }
-    for (int i = 0; i < count; ++i)
-        TCardImages::DrawCardOnCanvas(*Pile.Cards[i], CardPosition(i), canvas);
+    for (int i = 0; i < count; ++i) {
+        if (builtInSizes_)
+            TCardImages::DrawBuiltInCardOnCanvas(*Pile.Cards[i], CardPosition(i), canvas);
+        else
+            TCardImages::DrawCardOnCanvas(*Pile.Cards[i], CardPosition(i), canvas);
+    }
+}
+
+QSize TCardPileView::CardSize() const {
+    return builtInSizes_ ? TCardImages::BuiltInCardPixelSize() : TCardImages::CardPixelSize();
 }
 
 // ---- Mouse ----
 
 void TCardPileView::HitTest(int x, int y) {
     SelectedCard = nullptr;
-    const QSize card = TCardImages::CardPixelSize();
+    const QSize card = CardSize();
     // The top card is tried first, so an overlap belongs to the upper card.
     for (int i = static_cast<int>(Pile.Cards.size()) - 1; i >= 0; --i) {
         SelectedRect = QRect(CardPosition(i), card);
@@ -239,7 +246,7 @@ void TCardPileView::LiftSelectedCards() {
 
 void TCardPileView::BuildDragImage() {
     const int m = static_cast<int>(DragPile.Cards.size());
-    const QSize card = TCardImages::CardPixelSize();
+    const QSize card = CardSize();
     // One step wider and higher than the fan per card, card sizes as floats.
     const QSize size(
         static_cast<int>(static_cast<float>(m) * xOffset_ + static_cast<float>(card.width())),
@@ -250,8 +257,12 @@ void TCardPileView::BuildDragImage() {
     image.fill(Qt::transparent);
     {
         QPainter canvas(&image);
-        for (int i = 0; i < m; ++i)
-            TCardImages::DrawCardOnCanvas(*DragPile.Cards[i], CardPosition(i), canvas);
+        for (int i = 0; i < m; ++i) {
+            if (builtInSizes_)
+                TCardImages::DrawBuiltInCardOnCanvas(*DragPile.Cards[i], CardPosition(i), canvas);
+            else
+                TCardImages::DrawCardOnCanvas(*DragPile.Cards[i], CardPosition(i), canvas);
+        }
     }
     dragImage_ = QPixmap::fromImage(image);
     dragHotSpot_ = GrabOffset;

@@ -66,6 +66,10 @@ public:
 
     // Where card i of a pile is drawn: the step times i, truncated toward zero.
     QPoint CardPosition(int index) const;
+    // Keeps to the built-in card sizes when the cards are fitted to a window
+    // (the options sample).
+    void SetBuiltInSizes(bool builtIn) { builtInSizes_ = builtIn; }
+    QSize CardSize() const;
 
     // The picture of the cards lifted by the current or last drag and the
     // point of it that stays under the pointer.
@@ -115,6 +119,7 @@ private:
     float xOffset_ = 0.0f;
     float yOffset_ = 0.0f;
     bool isBordered_ = false;
+    bool builtInSizes_ = false;
     bool allowDrag_ = false;
     bool dragDelayed_ = false;
     _PileBitmap state_ = FS_BLANK;

@@ -113,16 +113,19 @@ TOptionsDialogForm::~TOptionsDialogForm() {
 
 void TOptionsDialogForm::BuildGeneralPage() {
     GroupBox2 = Named(new QGroupBox(QStringLiteral("Card Size"), tabGeneral), "GroupBox2",
-                      QRect(12, 12, 161, 69));
+                      QRect(12, 12, 161, 89));
     RadioSmallCards =
         Radio(GroupBox2, "RadioSmallCards", QStringLiteral("Small Cards (45 x 63)"), 8, 20, 150);
     RadioLargeCards =
         Radio(GroupBox2, "RadioLargeCards", QStringLiteral("Large Cards (72 x 100)"), 8, 40, 150);
     connect(RadioSmallCards, &QRadioButton::clicked, this, [this] { CardSizeChange(); });
+    // Cards drawn at the largest size the game window has room for.
+    RadioFitCards = Radio(GroupBox2, "RadioFitCards", QStringLiteral("Fit to Window"), 8, 60, 150);
     connect(RadioLargeCards, &QRadioButton::clicked, this, [this] { CardSizeChange(); });
+    connect(RadioFitCards, &QRadioButton::clicked, this, [this] { CardSizeChange(); });
 
     GroupBox1 = Named(new QGroupBox(QStringLiteral("Scoring System"), tabGeneral), "GroupBox1",
-                      QRect(12, 92, 161, 77));
+                      QRect(12, 112, 161, 77));
     RadioWild = Radio(GroupBox1, "RadioWild", QStringLiteral("Wild"), 10, 20, 80);
     RadioAmerican = Radio(GroupBox1, "RadioAmerican", QStringLiteral("American"), 10, 36, 80);
     RadioEnglish = Radio(GroupBox1, "RadioEnglish", QStringLiteral("English"), 10, 52, 80);
@@ -170,6 +173,7 @@ void TOptionsDialogForm::BuildBackgroundPage() {
               QRect(1, 1, PanelBackground->width() - 2, PanelBackground->height() - 2));
     CardPileView1 =
         Named(new TCardPileView(PanelBackground), "CardPileView1", QRect(80, 52, 109, 129));
+    CardPileView1->SetBuiltInSizes(true); // the sample keeps its size whatever the games show
     CardPileView1->SetXOffset(12);
     CardPileView1->SetYOffset(12);
     CardPileView1->SetState(FS_RECYCLE);
@@ -293,6 +297,7 @@ void TOptionsDialogForm::FormShow() {
     switch (ReadIniInteger("Options", "CardSize", OptionDefaults::CardSize)) {
     case 0: RadioSmallCards->setChecked(true); break;
     case 1: RadioLargeCards->setChecked(true); break;
+    case 2: RadioFitCards->setChecked(true); break;
     default: break;
     }
     // 7: the wallpapers.
@@ -457,6 +462,8 @@ void TOptionsDialogForm::OKBtnClick() {
             WriteIniInteger("Options", "CardSize", 0);
         else if (RadioLargeCards->isChecked())
             WriteIniInteger("Options", "CardSize", 1);
+        else if (RadioFitCards->isChecked())
+            WriteIniInteger("Options", "CardSize", 2);
         int sound = 0;
         if (CheckBoxSound->isChecked())
             sound += MasterSwitch;

@@ -72,6 +72,7 @@ public:
     QGroupBox* GroupBox2;
     QRadioButton* RadioSmallCards;
     QRadioButton* RadioLargeCards;
+    QRadioButton* RadioFitCards;
     QGroupBox* GroupBox1;
     QRadioButton* RadioWild;
     QRadioButton* RadioAmerican;

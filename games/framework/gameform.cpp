@@ -24,6 +24,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 #include <utility>
 
@@ -48,7 +49,7 @@ int TGameForm::HelpContext() const {
 
 TGameForm::TGameForm(int game, QWidget* launcher)
     : QDialog(nullptr), PanelScore(new QFrame(this)), Panel2(new QFrame(PanelScore)),
-      PopupMenu1(new QMenu(this)), game_(game), launcher_(launcher) {
+      PopupMenu1(new QMenu(this)), game_(game), launcher_(launcher), settle_(new QTimer(this)) {
     // Closing a game window never ends the program: the launcher comes back.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -57,6 +58,10 @@ TGameForm::TGameForm(int game, QWidget* launcher)
     // The table is painted here, colour or wallpaper, every pixel.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(692, 558);
+
+    settle_->setSingleShot(true);
+    settle_->setInterval(CardSettleMilliseconds);
+    connect(settle_, &QTimer::timeout, this, [this] { DrawSettledCards(); });
 
     TDragSession::SetShowsDragImage(this, true);
     TDragSession::SetDragOverHandler(
@@ -123,6 +128,8 @@ void TGameForm::BuildPopupMenu() {
 
 void TGameForm::FinishCreate(TGame* game) {
     game_ptr_ = game;
+    if (DeckPileView != nullptr)
+        deckStep_ = DeckPileView->XOffset();
     if (DeckPileView != nullptr) {
         std::vector<TCardPile*> places;
         for (TCardPileView* view : Tableau)
@@ -341,35 +348,72 @@ TSize TGameForm::GetBaseWindowSize() const {
     return ::GetBaseWindowSize(game_, small, At96Dpi());
 }
 
+bool TGameForm::CardsFitWindow() const {
+    return ReadIniInteger("Options", "CardSize", OptionDefaults::CardSize) == FitToWindowCardSize;
+}
+
 void TGameForm::UpdateSizeLimits() {
-    const TSize base = GetBaseWindowSize();
+    // Fitted cards shrink down to small cards, so the window may shrink as
+    // far as a window of small cards.
+    const TSize base =
+        CardsFitWindow() ? ::GetBaseWindowSize(game_, true, At96Dpi()) : GetBaseWindowSize();
     setMinimumSize(base.Width + 2 * SizingFrameWidth(), base.Height);
 }
 
-TSize TGameForm::ApplyCardSize() {
+TSize TGameForm::ApplyCardSize(const std::function<bool(TSize card)>& fits) {
     const int setting = ReadIniInteger("Options", "CardSize", OptionDefaults::CardSize);
+    if (setting == FitToWindowCardSize && fits) {
+        const TSize card = LargestFittingCard(width(), fits);
+        // While the window is being resized the layout follows at once, but
+        // the cards are drawn for the new size only once the resizing
+        // settles; until then the set in hand is shown at the new size.
+        const bool drawNow = !resizing_ || !isVisible();
+        if (TCardImages::SetFittedCardSize(QSize(card.Width, card.Height), devicePixelRatioF(),
+                                           drawNow))
+            settle_->start();
+        return card;
+    }
     TCardImages::SetCardSize(setting == 0 ? FS_SMALL : FS_LARGE);
     return CardDimensions(setting);
 }
 
+float TGameForm::CardOffset(float largeCardOffset, TSize card) const {
+    return CardsFitWindow() ? ScaledCardOffset(largeCardOffset, card) : largeCardOffset;
+}
+
 void TGameForm::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (game_ptr_ != nullptr)
+    if (game_ptr_ != nullptr) {
+        resizing_ = true;
         LayOutTable();
+        resizing_ = false;
+    }
+}
+
+void TGameForm::DrawSettledCards() {
+    if (!TCardImages::FittedSetPending())
+        return;
+    TCardImages::DrawFittedSet();
+    RepaintWholeWindow();
 }
 
 void TGameForm::LayOutGrid() {
-    const TSize card = ApplyCardSize();
-    UpdateSizeLimits();
     TGridLayoutInput in;
     in.ClientWidth = width();
     in.ClientHeight = height();
     in.WindowHeight = frameGeometry().height();
     in.Panel = {PanelScore->width(), PanelScore->height()};
-    in.Card = card;
     in.At96Dpi = At96Dpi();
     in.DeckFactor = GameInfo(game_).DeckFactor;
-    in.DeckXOffset = DeckPileView->XOffset();
+    in.DeckXOffset = deckStep_;
+    const TSize card =
+        ApplyCardSize([&](TSize candidate) { return GridFitsAtCard(in, candidate); });
+    UpdateSizeLimits();
+    if (CardsFitWindow())
+        in = GridInputForCard(in, card);
+    else
+        in.Card = card;
+    DeckPileView->SetXOffset(in.DeckXOffset);
     const TGridLayout layout = ::LayOutGrid(in);
     auto place = [](QWidget* widget, const TRect& r) {
         widget->setGeometry(r.Left, r.Top, r.Width, r.Height);

@@ -15,6 +15,7 @@
 #include <QString>
 #include <array>
 #include <exception>
+#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -22,6 +23,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
+class QTimer;
 class QToolButton;
 
 // The display name (caption, placement section) of each game.
@@ -77,6 +79,12 @@ public:
     // wider than its base width.
     int SizingFrameWidth() const;
 
+    // How long a resize must rest before fitted cards are drawn for the new
+    // size: short, so the set in hand is seen brought to size only briefly.
+    static constexpr int CardSettleMilliseconds = 120;
+    // Draws the fitted set a resize left waiting and repaints the window.
+    void DrawSettledCards();
+
     // Tests may pretend another screen density (0: the real one).
     static void SetDensityForTesting(int dotsPerInch);
 
@@ -111,7 +119,14 @@ protected:
     // (standard: 8, 54, 99, 145, 190, 236 in 269).
     void PlaceToolbar(const std::array<int, 6>& lefts, int width);
     // Reads the card size, passes it to the card images and returns it.
-    TSize ApplyCardSize();
+    // With "Fit to Window" the card is the largest at which fits holds
+    // (never smaller than small cards); without a fits test, large cards.
+    TSize ApplyCardSize(const std::function<bool(TSize card)>& fits = {});
+    // Whether the store asks for cards fitted to the window.
+    bool CardsFitWindow() const;
+    // A fan step or offset given for large cards, at the card size in use:
+    // in proportion when the cards are fitted, as given otherwise.
+    float CardOffset(float largeCardOffset, TSize card) const;
     void UpdateSizeLimits();
 
     // Drag-and-drop conventions.  Over the window's background every drop is
@@ -156,8 +171,11 @@ private:
     QWidget* launcher_;
     TGame* game_ptr_ = nullptr;
     bool shown_ = false;
-    bool dealing_ = false; // a new hand is being dealt: the deck repaints at once
-    int storeErrors_ = 0;  // refused store writes told so far
+    bool dealing_ = false;  // a new hand is being dealt: the deck repaints at once
+    int storeErrors_ = 0;   // refused store writes told so far
+    float deckStep_ = 0.0f; // the deck's fan step for large cards, as the game set it
+    bool resizing_ = false; // the layout runs for a resize of the window
+    QTimer* settle_;        // the resize has rested: fitted cards are drawn for it
 
     static int densityForTesting;
     static int firstHand;

@@ -2,8 +2,38 @@
 
 #include "catalogue.h"
 
+#include <algorithm>
+
 TSize CardDimensions(int cardSizeSetting) {
-    return cardSizeSetting == 0 ? TSize{45, 63} : TSize{72, 100};
+    return cardSizeSetting == 0 ? SmallCard : LargeCard;
+}
+
+TSize CardOfWidth(int width) {
+    // Rounded to the nearest pixel: 45 gives 63, 72 gives 100.
+    return {width, (width * LargeCard.Height + LargeCard.Width / 2) / LargeCard.Width};
+}
+
+float ScaledCardOffset(float largeCardOffset, TSize card) {
+    return largeCardOffset * static_cast<float>(card.Width) / static_cast<float>(LargeCard.Width);
+}
+
+float DeckStepForCard(float largeStep, TSize card, int room, int fan) {
+    const float closed =
+        static_cast<float>(room - card.Width) / static_cast<float>(std::max(fan, 1));
+    return std::min(ScaledCardOffset(largeStep, card), closed);
+}
+
+int MinCardGap(TSize card) {
+    return (card.Width + 11) / 12;
+}
+
+TSize LargestFittingCard(int widest, const std::function<bool(TSize card)>& fits) {
+    for (int width = widest; width > SmallCard.Width; --width) {
+        const TSize card = CardOfWidth(width);
+        if (fits(card))
+            return card;
+    }
+    return SmallCard;
 }
 
 TSize GetBaseWindowSize(int game, bool smallCards, bool at96Dpi) {
@@ -33,4 +63,48 @@ TGridLayout LayOutGrid(const TGridLayoutInput& in) {
     const bool smallCards = w == 45;
     out.Deck.Top = (!in.At96Dpi && smallCards && in.WindowHeight < 525) ? 8 : out.Cells[0].Top;
     return out;
+}
+
+namespace {
+
+bool Inside(const TRect& r, int width, int height) {
+    return r.Left >= 0 && r.Top >= 0 && r.Left + r.Width <= width && r.Top + r.Height <= height;
+}
+
+} // namespace
+
+bool GridLayoutFits(const TGridLayoutInput& in, const TGridLayout& layout) {
+    // Gaps of at least a twelfth of the card keep the grid readable.
+    const int minGap = MinCardGap(in.Card);
+    const int g = layout.Cells[1].Left - layout.Cells[0].Left - in.Card.Width;
+    const int v = layout.Cells[GridSide].Top - layout.Cells[0].Top - in.Card.Height;
+    if (layout.Cells[0].Left < minGap || layout.Cells[0].Top < minGap || g < minGap || v < minGap)
+        return false;
+    const TRect& last = layout.Cells[GridPlaces - 1];
+    if (last.Left + last.Width + minGap > layout.Deck.Left ||
+        last.Top + last.Height > in.ClientHeight)
+        return false;
+    // The deck keeps the panel's margin on the right and stays above it.
+    if (!Inside(layout.Panel, in.ClientWidth, in.ClientHeight) ||
+        layout.Deck.Left + layout.Deck.Width > in.ClientWidth - 8 ||
+        layout.Deck.Top + layout.Deck.Height + minGap > layout.Panel.Top)
+        return false;
+    return Inside(layout.Deck, in.ClientWidth, in.ClientHeight);
+}
+
+TGridLayoutInput GridInputForCard(TGridLayoutInput in, TSize card) {
+    // The deck starts at the panel's left edge and ends at most at its right.
+    in.DeckXOffset = DeckStepForCard(in.DeckXOffset, card, in.Panel.Width, in.DeckFactor);
+    in.Card = card;
+    return in;
+}
+
+bool GridFitsAtCard(const TGridLayoutInput& in, TSize card) {
+    const TGridLayoutInput sized = GridInputForCard(in, card);
+    return sized.DeckXOffset * 2.0f >= in.DeckXOffset && GridLayoutFits(sized, LayOutGrid(sized));
+}
+
+TSize FitGridCard(const TGridLayoutInput& in) {
+    return LargestFittingCard(in.ClientWidth / GridSide,
+                              [&](TSize card) { return GridFitsAtCard(in, card); });
 }

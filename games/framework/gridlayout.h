@@ -6,6 +6,7 @@
 #include "gridlines.h"
 
 #include <array>
+#include <functional>
 
 struct TSize {
     int Width = 0;
@@ -21,8 +22,28 @@ struct TRect {
     bool operator==(const TRect&) const = default;
 };
 
-// The "CardSize" setting: 0 small cards (45 x 63), anything else large (72 x 100).
+// The "CardSize" setting: 0 small cards (45 x 63), 2 cards fitted to the
+// window, anything else large (72 x 100).
+inline constexpr int FitToWindowCardSize = 2;
+inline constexpr TSize SmallCard{45, 63};
+inline constexpr TSize LargeCard{72, 100};
+// Small or large by the setting (a fitted window starts from large cards).
 TSize CardDimensions(int cardSizeSetting);
+
+// A card of this width in the shape of the large cards (72 : 100).
+TSize CardOfWidth(int width);
+// A fan step made for large cards, grown or shrunk with the card.
+float ScaledCardOffset(float largeCardOffset, TSize card);
+// A deck's fan step made for large cards at another card size: in
+// proportion, as far as the fanned deck (fan steps and a card) stays within
+// room pixels; beyond that the fan closes up.
+float DeckStepForCard(float largeStep, TSize card, int room, int fan);
+// The smallest gap the fitted layouts keep between cards and round them: a
+// twelfth of the card's width.
+int MinCardGap(TSize card);
+// The largest card, never smaller than small cards and never wider than
+// widest, at which the layout fits; small cards when none does.
+TSize LargestFittingCard(int widest, const std::function<bool(TSize card)>& fits);
 
 // The default and smallest window size of a game, by card size and by
 // whether the window's density is 96 pixels per inch.
@@ -46,3 +67,17 @@ struct TGridLayout {
 };
 
 TGridLayout LayOutGrid(const TGridLayoutInput& in);
+
+// Whether a grid layout shows every view whole inside the client area, with
+// gaps between the cards and the deck clear of the score panel.
+bool GridLayoutFits(const TGridLayoutInput& in, const TGridLayout& layout);
+// The grid's input at a card size: the card, and the deck's fan step (given
+// for large cards) in proportion as far as the deck still fits above the
+// score panel; beyond that the fan closes up to fit.
+TGridLayoutInput GridInputForCard(TGridLayoutInput in, TSize card);
+// Whether the grid fits the client area at this card size, the deck's fan
+// keeping at least half its step for large cards.
+bool GridFitsAtCard(const TGridLayoutInput& in, TSize card);
+// The largest card at which the grid fits the client area (in.Card is not
+// used; in.DeckXOffset is the large cards' step).
+TSize FitGridCard(const TGridLayoutInput& in);

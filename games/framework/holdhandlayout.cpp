@@ -27,3 +27,32 @@ THoldHandLayout LayOutHoldHand(int right, int top, TSize card, TSize button) {
     }
     return out;
 }
+
+namespace {
+bool Meet(const TRect& a, const TRect& b) {
+    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+           b.Top < a.Top + a.Height;
+}
+} // namespace
+
+bool AllInsideApart(const std::vector<TRect>& rects, TSize client) {
+    for (std::size_t i = 0; i < rects.size(); ++i) {
+        const TRect& r = rects[i];
+        if (r.Left < 0 || r.Top < 0 || r.Left + r.Width > client.Width ||
+            r.Top + r.Height > client.Height)
+            return false;
+        for (std::size_t j = i + 1; j < rects.size(); ++j)
+            if (Meet(r, rects[j]))
+                return false;
+    }
+    return true;
+}
+
+bool HoldHandKeepsGaps(const THoldHandLayout& hand, int gap) {
+    if (hand.Cards[0].Left < gap)
+        return false;
+    for (std::size_t i = 1; i < hand.Cards.size(); ++i)
+        if (hand.Cards[i].Left - (hand.Cards[i - 1].Left + hand.Cards[i - 1].Width) < gap)
+            return false;
+    return true;
+}

@@ -8,6 +8,7 @@
 #include "gridlayout.h"
 
 #include <array>
+#include <vector>
 
 struct THoldHandLayout {
     std::array<TRect, 5> Cards;
@@ -17,3 +18,10 @@ struct THoldHandLayout {
 // right: the left edge of the control beside the hand (the cards share the
 // width up to it); top: the cards' top.
 THoldHandLayout LayOutHoldHand(int right, int top, TSize card, TSize button);
+
+// Whether every rectangle lies inside a client area of this size and no two
+// of them meet: the test a fitted layout of separate controls passes.
+bool AllInsideApart(const std::vector<TRect>& rects, TSize client);
+// Whether a hold hand keeps at least gap pixels before and between its
+// cards (the space after the last is as wide as before the first).
+bool HoldHandKeepsGaps(const THoldHandLayout& hand, int gap);

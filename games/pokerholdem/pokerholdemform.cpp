@@ -9,6 +9,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 // 99 cards are left after the first five: the fan is made wide for them.
@@ -154,32 +155,76 @@ void TPokerHoldemForm::keyPressEvent(QKeyEvent* event) {
     TGameForm::keyPressEvent(event);
 }
 
+namespace {
+
+// Where everything on the table goes for a client area, a score panel and a
+// card size: the panel in the bottom right corner, the deck above it (from
+// the panel's left edge, or further left where its fan is wider than the
+// panel, ending at the panel's right edge), the hand left of the deck with
+// its buttons, Deal and Cash In under the hand and the hand's panel between
+// those two (or under them when they leave no room).
+struct THoldemTable {
+    TRect Panel, Deck, Deal, CashIn, HandPanel;
+    THoldHandLayout Hand;
+
+    std::vector<TRect> All() const {
+        std::vector<TRect> all{Panel, Deck, Deal, CashIn, HandPanel};
+        all.insert(all.end(), Hand.Cards.begin(), Hand.Cards.end());
+        all.insert(all.end(), Hand.Holds.begin(), Hand.Holds.end());
+        return all;
+    }
+};
+
+THoldemTable PlanTable(TSize client, TSize panel, TSize card, float deckStep) {
+    THoldemTable t;
+    const int panelLeft = client.Width - panel.Width - 8;
+    const int panelTop = client.Height - panel.Height - 8;
+    t.Panel = {panelLeft, panelTop, panel.Width, panel.Height};
+    const int top = (panelTop - card.Height) / 2;
+    const int deckWidth = static_cast<int>(DeckFan * deckStep + static_cast<float>(card.Width));
+    t.Deck = {std::min(panelLeft, panelLeft + panel.Width - deckWidth), top, deckWidth,
+              card.Height};
+    t.Hand = LayOutHoldHand(t.Deck.Left, top, card, HoldButtonSize);
+    const TRect& first = t.Hand.Holds[0];
+    const TRect& fifth = t.Hand.Holds[4];
+    const int buttonsTop = t.Hand.Holds[1].Top + t.Hand.Holds[1].Height + 8;
+    t.Deal = {first.Left, buttonsTop, TableButtonSize.Width, TableButtonSize.Height};
+    t.CashIn = {fifth.Left + fifth.Width - TableButtonSize.Width, buttonsTop, TableButtonSize.Width,
+                TableButtonSize.Height};
+    const int handLeft = (first.Left + fifth.Left + fifth.Width - HandPanelSize.Width) / 2;
+    const bool besideDeal = first.Left + TableButtonSize.Width < handLeft;
+    t.HandPanel = {handLeft, besideDeal ? buttonsTop : buttonsTop + TableButtonSize.Height + 8,
+                   HandPanelSize.Width, HandPanelSize.Height};
+    return t;
+}
+
+} // namespace
+
 void TPokerHoldemForm::LayOutTable() {
-    const TSize card = ApplyCardSize();
+    const TSize client{width(), height()};
+    const TSize panel{PanelScore->width(), PanelScore->height()};
+    // Fitted cards fan the deck in proportion.
+    auto stepFor = [&](TSize card) { return CardOffset(DeckStep, card); };
+    const TSize card = ApplyCardSize([&](TSize candidate) {
+        const THoldemTable t = PlanTable(client, panel, candidate, stepFor(candidate));
+        return AllInsideApart(t.All(), client) && HoldHandKeepsGaps(t.Hand, MinCardGap(candidate));
+    });
     UpdateSizeLimits();
+    const float step = stepFor(card);
+    const THoldemTable t = PlanTable(client, panel, card, step);
     auto place = [](QWidget* widget, const TRect& r) {
         widget->setGeometry(r.Left, r.Top, r.Width, r.Height);
     };
-    const int panelLeft = width() - PanelScore->width() - 8;
-    const int panelTop = height() - PanelScore->height() - 8;
-    PanelScore->move(panelLeft, panelTop);
-    const int top = (panelTop - card.Height) / 2;
-    place(DeckPileView,
-          {panelLeft, top, static_cast<int>(DeckFan * DeckStep + static_cast<float>(card.Width)),
-           card.Height});
-    const THoldHandLayout hand = LayOutHoldHand(panelLeft, top, card, HoldButtonSize);
+    PanelScore->move(t.Panel.Left, t.Panel.Top);
+    DeckPileView->SetXOffset(step);
+    place(DeckPileView, t.Deck);
     for (std::size_t i = 0; i < HandPositions; ++i) {
-        place(CardPileView[i], hand.Cards[i]);
-        place(btnHold[i], hand.Holds[i]);
+        place(CardPileView[i], t.Hand.Cards[i]);
+        place(btnHold[i], t.Hand.Holds[i]);
     }
-    const TRect& first = hand.Holds[0];
-    const TRect& fifth = hand.Holds[4];
-    const int buttonsTop = hand.Holds[1].Top + hand.Holds[1].Height + 8;
-    btnDeal->move(first.Left, buttonsTop);
-    btnCashIn->move(fifth.Left + fifth.Width - TableButtonSize.Width, buttonsTop);
-    const int handLeft = (first.Left + fifth.Left + fifth.Width - HandPanelSize.Width) / 2;
-    const bool besideDeal = first.Left + TableButtonSize.Width < handLeft;
-    PanelHand->move(handLeft, besideDeal ? buttonsTop : buttonsTop + TableButtonSize.Height + 8);
+    btnDeal->move(t.Deal.Left, t.Deal.Top);
+    btnCashIn->move(t.CashIn.Left, t.CashIn.Top);
+    PanelHand->move(t.HandPanel.Left, t.HandPanel.Top);
     // The wallpaper behind each view moves with it.
     update();
 }

@@ -153,23 +153,55 @@ bool TPokerYachtForm::eventFilter(QObject* watched, QEvent* event) {
     return TGameForm::eventFilter(watched, event);
 }
 
-void TPokerYachtForm::LayOutTable() {
-    const TSize card = ApplyCardSize();
-    UpdateSizeLimits();
+namespace {
+
+// Where everything on the table goes for a client area and a card size: the
+// score card at the right, centred from top to bottom, the hand level with
+// its top, the hold buttons under the cards and Deal under the middle card.
+struct TYachtTable {
+    TRect Panel, Deal;
+    THoldHandLayout Hand;
+
+    std::vector<TRect> All() const {
+        std::vector<TRect> all{Panel, Deal};
+        all.insert(all.end(), Hand.Cards.begin(), Hand.Cards.end());
+        all.insert(all.end(), Hand.Holds.begin(), Hand.Holds.end());
+        return all;
+    }
+};
+
+TYachtTable PlanTable(TSize client, TSize card) {
+    TYachtTable t;
     const int margin = card.Width == 45 ? 4 : 8;
-    const int panelLeft = width() - ScorePanelSize.Width - margin;
-    const int panelTop = (height() - ScorePanelSize.Height) / 2;
-    PanelScore->move(panelLeft, panelTop);
-    const THoldHandLayout hand = LayOutHoldHand(panelLeft, panelTop, card, HoldButtonSize);
+    const int panelLeft = client.Width - ScorePanelSize.Width - margin;
+    const int panelTop = (client.Height - ScorePanelSize.Height) / 2;
+    t.Panel = {panelLeft, panelTop, ScorePanelSize.Width, ScorePanelSize.Height};
+    t.Hand = LayOutHoldHand(panelLeft, panelTop, card, HoldButtonSize);
+    const TRect& third = t.Hand.Cards[2];
+    t.Deal = {third.Left + card.Width / 2 - DealButtonSize.Width / 2,
+              t.Hand.Holds[1].Top + t.Hand.Holds[1].Height + 8, DealButtonSize.Width,
+              DealButtonSize.Height};
+    return t;
+}
+
+} // namespace
+
+void TPokerYachtForm::LayOutTable() {
+    const TSize client{width(), height()};
+    const TSize card = ApplyCardSize([&](TSize candidate) {
+        const TYachtTable t = PlanTable(client, candidate);
+        return AllInsideApart(t.All(), client) && HoldHandKeepsGaps(t.Hand, MinCardGap(candidate));
+    });
+    UpdateSizeLimits();
+    const TYachtTable t = PlanTable(client, card);
+    PanelScore->move(t.Panel.Left, t.Panel.Top);
     for (std::size_t i = 0; i < HandPositions; ++i) {
-        const TRect& c = hand.Cards[i];
-        const TRect& h = hand.Holds[i];
+        const TRect& c = t.Hand.Cards[i];
+        const TRect& h = t.Hand.Holds[i];
         CardPileView[i]->setGeometry(c.Left, c.Top, c.Width, c.Height);
         btnHold[i]->setGeometry(h.Left, h.Top, h.Width, h.Height);
     }
-    const TRect& third = hand.Cards[2];
-    btnDeal->move(third.Left + card.Width / 2 - DealButtonSize.Width / 2,
-                  hand.Holds[1].Top + hand.Holds[1].Height + 8);
+    btnDeal->move(t.Deal.Left, t.Deal.Top);
     // The wallpaper behind each view moves with it.
     update();
 }

@@ -1,8 +1,10 @@
 #include "artcommon.h"
 
 #include <QFontDatabase>
+#include <QHash>
 #include <QPainter>
 #include <QTransform>
+#include <mutex>
 
 namespace cardart {
 
@@ -125,12 +127,29 @@ QFont TitleFont() {
 
 QPainterPath FittedText(const QString& text, const QFont& font, double centreX, double top,
                         double capHeight, double maxWidth) {
-    QPainterPath capital;
-    capital.addText(0, 0, font, QStringLiteral("H"));
-    QPainterPath path;
-    path.addText(0, 0, font, text);
+    // Outlines of text are made once per font and text: the same few indexes
+    // and letters come back for every card.  Cards are drawn on several
+    // threads at once.
+    static std::mutex guard;
+    static QHash<QString, QPainterPath> outlines;
+    auto outline = [&](const QString& words) {
+        const QString key = font.key() + QLatin1Char('\n') + words;
+        {
+            const std::lock_guard<std::mutex> lock(guard);
+            const auto known = outlines.constFind(key);
+            if (known != outlines.constEnd())
+                return known.value();
+        }
+        QPainterPath path;
+        path.addText(0, 0, font, words);
+        const std::lock_guard<std::mutex> lock(guard);
+        outlines.insert(key, path);
+        return path;
+    };
+    const double capital = outline(QStringLiteral("H")).boundingRect().height();
+    const QPainterPath path = outline(text);
     const QRectF bounds = path.boundingRect();
-    const double sy = capHeight / capital.boundingRect().height();
+    const double sy = capHeight / capital;
     double sx = sy;
     if (bounds.width() * sx > maxWidth)
         sx = maxWidth / bounds.width();
@@ -159,6 +178,34 @@ QImage KeyedImage(const QImage& layer) {
         }
     }
     out.setDevicePixelRatio(layer.devicePixelRatio());
+    return out;
+}
+
+QImage MaskedImage(QImage layer) {
+    QImage out = std::move(layer).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QRgb key = KeyColour.rgb();
+    const int width = out.width();
+    const int height = out.height();
+    const qsizetype stride = out.bytesPerLine();
+    uchar* bits = out.bits();
+    for (int y = 0; y < height; ++y) {
+        auto* line = reinterpret_cast<QRgb*>(bits + y * stride);
+        for (int x = 0; x < width; ++x) {
+            const QRgb pixel = line[x];
+            const int alpha = qAlpha(pixel);
+            if (alpha == 255) { // opaque: already what KeyedImage keeps
+                if (pixel == key)
+                    line[x] = qRgb(254, 0, 255);
+            } else if (alpha < 128) {
+                line[x] = 0;
+            } else {
+                QRgb colour = qUnpremultiply(pixel) | 0xFF000000u;
+                if (colour == key)
+                    colour = qRgb(254, 0, 255);
+                line[x] = colour;
+            }
+        }
+    }
     return out;
 }
 

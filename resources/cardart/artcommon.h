@@ -61,6 +61,9 @@ QPainterPath FittedText(const QString& text, const QFont& font, double centreX, 
 // against the key are never blended into it, and no drawn pixel can be
 // mistaken for the key.
 QImage KeyedImage(const QImage& layer);
+// The keyed picture as it is shown: key pixels transparent, the others as
+// KeyedImage makes them, premultiplied.
+QImage MaskedImage(QImage layer);
 
 // A rounded card outline filling the whole picture.
 QPainterPath CardOutline(QSizeF size, double radius);

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QPolygonF>
+#include <array>
 #include <cmath>
 
 namespace cardart {
@@ -44,6 +45,56 @@ QPainterPath Star(QPointF centre, int points, double outer, double inner) {
     return path;
 }
 
+// The small quatrefoil of the red back (four petals and a gold heart), drawn
+// once for each quarter-pixel offset and stamped into the hundreds of cells:
+// the same pixels as drawing every cell's five ellipses, at a fraction of
+// the cost.
+class QuatrefoilStamps {
+public:
+    QuatrefoilStamps(double scale, double petal)
+        : scale_(scale), petal_(petal),
+          half_(static_cast<int>(std::ceil(petal * 2.2 * scale)) + 2) {}
+
+    // A quatrefoil centred on cell (card units) on a painter without a transform.
+    void Stamp(QPainter& p, QPointF cell) {
+        const QPointF pixel = cell * scale_;
+        const int x = static_cast<int>(std::floor(pixel.x()));
+        const int y = static_cast<int>(std::floor(pixel.y()));
+        const int qx = static_cast<int>(std::lround((pixel.x() - x) * Quarters));
+        const int qy = static_cast<int>(std::lround((pixel.y() - y) * Quarters));
+        p.drawImage(QPoint(x - half_, y - half_), Picture(qx, qy));
+    }
+
+private:
+    static constexpr int Quarters = 4;
+
+    const QImage& Picture(int qx, int qy) {
+        QImage& image = pictures_[static_cast<std::size_t>(qy * (Quarters + 1) + qx)];
+        if (image.isNull()) {
+            image = QImage(2 * half_ + 2, 2 * half_ + 2, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter q(&image);
+            q.setRenderHint(QPainter::Antialiasing);
+            q.translate(half_ + static_cast<double>(qx) / Quarters,
+                        half_ + static_cast<double>(qy) / Quarters);
+            q.scale(scale_, scale_);
+            q.setPen(Qt::NoPen);
+            q.setBrush(QColor(232, 104, 100));
+            for (int k = 0; k < 4; ++k) {
+                const double a = k * Pi / 2;
+                q.drawEllipse(QPointF(std::cos(a), std::sin(a)) * petal_ * 1.2, petal_, petal_);
+            }
+            q.setBrush(Gold);
+            q.drawEllipse(QPointF(0, 0), petal_ * 0.6, petal_ * 0.6);
+        }
+        return image;
+    }
+
+    double scale_, petal_;
+    int half_;
+    std::array<QImage, (Quarters + 1) * (Quarters + 1)> pictures_;
+};
+
 void RedPattern(QPainter& p, const QRectF& panel, bool small) {
     const QColor base(170, 22, 36);
     p.fillRect(panel, base);
@@ -59,24 +110,19 @@ void RedPattern(QPainter& p, const QRectF& panel, bool small) {
     }
     const QPointF centre = panel.center();
     const double petal = step * 0.15;
-    p.setPen(Qt::NoPen);
+    QuatrefoilStamps stamps(p.deviceTransform().m11(), petal);
+    p.save();
+    p.resetTransform(); // the stamps are placed in pixels; the clip stays
     for (double y = centre.y() - 20 * step; y < panel.bottom() + step; y += step) {
         for (double x = centre.x() - 20 * step; x < panel.right() + step; x += step) {
             // Cells of the diagonal grid centre on every other lattice point.
             for (QPointF cell : {QPointF(x, y), QPointF(x + step / 2, y + step / 2)}) {
-                if (!panel.adjusted(-step, -step, step, step).contains(cell))
-                    continue;
-                p.setBrush(QColor(232, 104, 100));
-                for (int k = 0; k < 4; ++k) {
-                    const double a = k * Pi / 2;
-                    p.drawEllipse(cell + QPointF(std::cos(a), std::sin(a)) * petal * 1.2, petal,
-                                  petal);
-                }
-                p.setBrush(Gold);
-                p.drawEllipse(cell, petal * 0.6, petal * 0.6);
+                if (panel.adjusted(-step, -step, step, step).contains(cell))
+                    stamps.Stamp(p, cell);
             }
         }
     }
+    p.restore();
     // The medallion: a cream oval ringed in gold with a red star.
     const double rx = small ? 8.5 : 13.5;
     const double ry = small ? 11.5 : 18.5;
@@ -116,7 +162,13 @@ void GreenGold(QPainter& p, const QRectF& panel, bool small) {
     const double step = small ? 3.4 : 5.0;
     const double aspect = panel.width() / panel.height();
     // Concentric diamonds, bands of deep green between gold lines.
-    for (int k = 40; k >= 1; --k) {
+    // A diamond that holds the whole panel, its line outside it, hides every
+    // larger one: drawing starts from the smallest such.
+    const double w = panel.width() / 2 + 2, hh = panel.height() / 2 + 2;
+    int first = 40;
+    while (first > 1 && w / ((first - 1) * step * aspect * 1.1) + hh / ((first - 1) * step) <= 1)
+        --first;
+    for (int k = first; k >= 1; --k) {
         const double h = k * step;
         p.setPen(QPen(gold, small ? 0.5 : 0.65));
         p.setBrush(k % 2 == 0 ? deep : green);

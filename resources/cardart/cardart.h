@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QImage>
+#include <QSize>
 #include <QSizeF>
 
 class QPainter;
@@ -42,5 +43,19 @@ void DrawMark(QPainter& p, const CardSpec& spec, int index);
 // device pixel ratio set.  Its pixel size is the logical size times the
 // ratio, rounded, as Qt sizes a widget of that logical size.
 QImage RenderArt(int resource, bool small, double scale);
+
+// One picture drawn for any card size (logical pixels, about 72 : 100) on a
+// screen of any pixel ratio: the design nearest in size, scaled, so every
+// size is drawn from the shapes themselves.  At 72 x 100 and ratio 1 it is
+// the built-in large picture, pixel for pixel.
+QImage RenderArtSized(int resource, QSize size, double pixelRatio);
+
+// The same picture ready to show: premultiplied, transparent where the keyed
+// picture has the key colour and opaque elsewhere, in one pass.  Safe to call
+// from several threads at once after WarmUp.
+QImage RenderArtMasked(int resource, QSize size, double pixelRatio);
+// Loads what the drawing shares (fonts, suit shapes); call it on the main
+// thread before drawing in others.
+void WarmUp();
 
 } // namespace cardart

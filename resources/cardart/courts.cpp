@@ -8,16 +8,19 @@
 #include <QPainter>
 #include <QPolygonF>
 #include <cmath>
+#include <functional>
 
 namespace cardart {
 
 namespace {
 
-// The framed picture in the middle of a court card, in card pixels.
+// The framed picture in the middle of a court card, in card pixels; it
+// stays centred from top to bottom on a card drawn a fraction taller.
 QRectF FrameFor(const CardSpec& spec) {
+    const double shift = (spec.size.height() - SpecFor(spec.small).size.height()) / 2;
     if (spec.small)
-        return QRectF(QPointF(10.5, 5.5), QPointF(35.0, 57.5));
-    return QRectF(QPointF(14.5, 8.5), QPointF(57.5, 91.5));
+        return QRectF(QPointF(10.5, 5.5 + shift), QPointF(35.0, 57.5 + shift));
+    return QRectF(QPointF(14.5, 8.5 + shift), QPointF(57.5, 91.5 + shift));
 }
 
 // The figure is drawn in panel units: the frame is 44 units wide.
@@ -379,6 +382,51 @@ QColor HairFor(int suit, int value) {
 }
 
 // The figure in its half of the frame, clipped along the slanted divider.
+bool OnHalfPixel(double v) {
+    return std::abs(2 * v - std::round(2 * v)) < 1e-6;
+}
+
+// Draws half a figure and the same half turned about the middle of the
+// panel (panel units).  On a picture whose pixels the turn maps onto pixels,
+// the turned half is the first half's pixels turned: the same picture, drawn
+// once.
+void DrawBothHalves(QPainter& p, double panelHeight, const std::function<void(QPainter&)>& half) {
+    const QTransform device = p.deviceTransform();
+    auto* picture = dynamic_cast<QImage*>(p.device());
+    const QPointF centre = device.map(QPointF(PanelWidth / 2, panelHeight / 2));
+    if (picture == nullptr || device.type() > QTransform::TxScale || !OnHalfPixel(centre.x()) ||
+        !OnHalfPixel(centre.y())) {
+        for (int turn = 0; turn < 2; ++turn) {
+            p.save();
+            if (turn == 1) {
+                p.translate(PanelWidth, panelHeight);
+                p.rotate(180);
+            }
+            half(p);
+            p.restore();
+        }
+        return;
+    }
+    QImage layer(picture->size(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    {
+        QPainter q(&layer);
+        q.setRenderHint(QPainter::Antialiasing);
+        q.setTransform(device);
+        half(q);
+        // Pixel x turns to 2 * centre - 1 - x, the mirrored picture's own
+        // turn (width - 1 - x) moved by 2 * centre - width.
+        q.resetTransform();
+        q.drawImage(QPoint(static_cast<int>(std::lround(2 * centre.x())) - layer.width(),
+                           static_cast<int>(std::lround(2 * centre.y())) - layer.height()),
+                    layer.mirrored(true, true));
+    }
+    p.save();
+    p.resetTransform(); // the clip stays where it was
+    p.drawImage(QPoint(0, 0), layer);
+    p.restore();
+}
+
 void DrawHalf(QPainter& p, double panelHeight, int suit, int value) {
     const double mid = panelHeight / 2;
     QPainterPath clip;
@@ -417,15 +465,7 @@ void DrawCourt(QPainter& p, const CardSpec& spec, int suit, int value) {
     p.setClipRect(frame.adjusted(0.4, 0.4, -0.4, -0.4));
     p.translate(frame.topLeft());
     p.scale(scale, scale);
-    for (int turn = 0; turn < 2; ++turn) {
-        p.save();
-        if (turn == 1) {
-            p.translate(PanelWidth, panelHeight);
-            p.rotate(180);
-        }
-        DrawHalf(p, panelHeight, suit, value);
-        p.restore();
-    }
+    DrawBothHalves(p, panelHeight, [&](QPainter& q) { DrawHalf(q, panelHeight, suit, value); });
     const double mid = panelHeight / 2;
     p.setPen(QPen(Outline, 0.7));
     p.drawLine(QPointF(0, mid + 3), QPointF(PanelWidth, mid - 3));

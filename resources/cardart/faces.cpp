@@ -112,11 +112,14 @@ void DrawAceOfSpades(QPainter& p, const CardSpec& spec) {
     // The inner line follows the outline 2.5 units inside it; the shapes are
     // worked at a large scale so that their curves stay smooth.
     const QPainterPath spade = QTransform::fromScale(1000, 1000).map(SuitPath(Spades));
-    QPainterPathStroker band;
-    band.setWidth(5.0 / 48 * 1000);
-    QPainterPath body;
-    body.addRect(QRectF(-1000, -1000, 2000, 1340)); // above the stem
-    const QPainterPath inner = spade.subtracted(band.createStroke(spade)).intersected(body);
+    // The same for every size: worked out once.
+    static const QPainterPath inner = [&spade] {
+        QPainterPathStroker band;
+        band.setWidth(5.0 / 48 * 1000);
+        QPainterPath body;
+        body.addRect(QRectF(-1000, -1000, 2000, 1340)); // above the stem
+        return spade.subtracted(band.createStroke(spade)).intersected(body);
+    }();
     p.save();
     p.translate(centre);
     p.scale(height / 1000, height / 1000);

@@ -359,3 +359,95 @@ TEST_F(CardImages, GetCardBitmapYieldsTheFaceEvenFaceDown) {
 }
 
 } // namespace
+
+namespace {
+
+QImage Pixels(const TImageList& list, int index) {
+    return list.Image(index).toImage().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+} // namespace
+
+TEST_F(CardImages, ArtDrawnAtABuiltInSizeIsTheBuiltInArtPixelForPixel) {
+    struct Case {
+        _CardSize builtIn;
+        QSize size;
+        double ratio;
+    };
+    for (const Case& c : {Case{FS_LARGE, {72, 100}, 1.0}, Case{FS_LARGE, {72, 100}, 2.0},
+                          Case{FS_SMALL, {45, 63}, 1.0}, Case{FS_SMALL, {45, 63}, 2.0}}) {
+        SCOPED_TRACE(testing::Message() << c.size.width() << " at " << c.ratio);
+        Reset();
+        TCardImages::PixelRatioSetting = c.ratio;
+        TCardImages::CurrentCardSize = c.builtIn;
+        LoadCurrent();
+        const TCardImages::TImageSet drawn = TCardImages::DrawImageSet(c.size, c.ratio);
+        ASSERT_EQ(drawn.Cards->Count(), TCardImages::CardImages->Count());
+        for (int i = 0; i < drawn.Cards->Count(); ++i)
+            EXPECT_EQ(Pixels(*drawn.Cards, i), Pixels(*TCardImages::CardImages, i)) << "face " << i;
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(Pixels(*drawn.Backs, i), Pixels(*TCardImages::BackImages, i)) << "back " << i;
+            EXPECT_EQ(Pixels(*drawn.Piles, i), Pixels(*TCardImages::PileImages, i)) << "mark " << i;
+        }
+    }
+}
+
+TEST_F(CardImages, AWaitingSetIsShownAtTheNewSizeUntilItIsDrawn) {
+    TCardImages::SetFittedCardSize(QSize(100, 139), 1.0);
+    const int drawn = TCardImages::FittedSetsDrawn;
+    EXPECT_TRUE(TCardImages::SetFittedCardSize(QSize(130, 181), 1.0, false));
+    EXPECT_EQ(TCardImages::FittedSetsDrawn, drawn);
+    EXPECT_EQ(TCardImages::CardImages->Width(), 100); // the set in hand stays
+    EXPECT_EQ(TCardImages::CardPixelSize(), QSize(130, 181));
+    // Drawn on the table it covers the new size: opaque at the new bottom
+    // right corner's inner edge, the table beyond it.
+    QImage canvas = Canvas({150, 200}, 1);
+    {
+        QPainter painter(&canvas);
+        TCardImages::DrawCardOnCanvas(TCard(0), {0, 0}, painter); // its back
+    }
+    EXPECT_NE(canvas.pixel(65, 178), Table);
+    EXPECT_EQ(canvas.pixel(65, 185), Table);
+    EXPECT_EQ(canvas.pixel(133, 90), Table);
+    TCardImages::DrawFittedSet();
+    EXPECT_EQ(TCardImages::FittedSetsDrawn, drawn + 1);
+    EXPECT_FALSE(TCardImages::FittedSetPending());
+    EXPECT_EQ(TCardImages::CardImages->Width(), 130);
+    EXPECT_EQ(TCardImages::PileImages->Width(), 130);
+}
+
+TEST_F(CardImages, FittedSizesAreDrawnAtTheirSizeTimesThePixelRatioAndKept) {
+    struct Case {
+        QSize size;
+        double ratio;
+        QSize pixels;
+    };
+    for (const Case& c : {Case{{100, 139}, 1.0, {100, 139}}, Case{{130, 181}, 1.25, {163, 226}},
+                          Case{{50, 69}, 2.0, {100, 138}}}) {
+        TCardImages::SetFittedCardSize(c.size, c.ratio);
+        ASSERT_EQ(TCardImages::CurrentCardSize, FS_FITTED);
+        EXPECT_EQ(TCardImages::CardPixelSize(), c.size);
+        for (TImageList* list : {TCardImages::CardImages.get(), TCardImages::BackImages.get(),
+                                 TCardImages::PileImages.get()}) {
+            ASSERT_NE(list, nullptr);
+            const QImage picture = Pixels(*list, 0);
+            EXPECT_EQ(picture.size(), c.pixels);
+            // Drawn for the size, not stretched: the rounded corner stays
+            // clear and the middle of a card or back is solid.
+            EXPECT_EQ(qAlpha(picture.pixel(0, 0)), 0);
+        }
+        EXPECT_EQ(qAlpha(Pixels(*TCardImages::CardImages, 0)
+                             .pixel(c.pixels.width() / 2, c.pixels.height() / 2)),
+                  255);
+        // The same size again keeps the set; one set is held at a time.
+        const TImageList* faces = TCardImages::CardImages.get();
+        TCardImages::SetFittedCardSize(c.size, c.ratio);
+        EXPECT_EQ(TCardImages::CardImages.get(), faces);
+    }
+    // Never smaller than small cards; the built-in sizes use the built-in art.
+    TCardImages::SetFittedCardSize(QSize(30, 42), 1.0);
+    EXPECT_EQ(TCardImages::CurrentCardSize, FS_SMALL);
+    TCardImages::SetFittedCardSize(QSize(72, 100), 1.0);
+    EXPECT_EQ(TCardImages::CurrentCardSize, FS_LARGE);
+    EXPECT_EQ(TCardImages::CardPixelSize(), QSize(72, 100));
+}

@@ -3,6 +3,7 @@
 // a store of the test's own in a temporary folder, and mouse helpers.
 #pragma once
 
+#include "cardimages.h"
 #include "gamedata.h"
 #include "gameform.h"
 #include "gamehost.h"
@@ -13,6 +14,7 @@
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
+#include <cstdlib>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -50,6 +52,27 @@ struct TTestGameHost : TGameHost {
     void PlaySound(GameSound sound) override { sounds.push_back(sound); }
     bool ShowOptions(QWidget*) override { return changeOptions ? changeOptions() : false; }
 };
+
+// Every view lies whole inside the window and no two of them meet.
+inline void ExpectWholeAndApart(const QWidget* form, const std::vector<QWidget*>& views) {
+    for (std::size_t i = 0; i < views.size(); ++i) {
+        EXPECT_TRUE(form->rect().contains(views[i]->geometry()))
+            << views[i]->objectName().toStdString() << " " << i;
+        for (std::size_t j = i + 1; j < views.size(); ++j)
+            EXPECT_FALSE(views[i]->geometry().intersects(views[j]->geometry())) << i << " " << j;
+    }
+}
+
+// A card fitted to a window: never smaller than small cards, in the shape of
+// the large ones to the nearest pixel, and the size the card images draw.
+inline void ExpectFittedCard(QSize card) {
+    EXPECT_GE(card.width(), 45);
+    EXPECT_GE(card.height(), 63);
+    if (card != QSize(45, 63)) {
+        EXPECT_LE(std::abs(card.height() * 72 - card.width() * 100), 36) << card.width();
+    }
+    EXPECT_EQ(TCardImages::CardPixelSize(), card);
+}
 
 // A game window of type TForm over a store of its own (large cards, the
 // colour background, Wild scoring), at 96 pixels per inch, placed at 0, 0.

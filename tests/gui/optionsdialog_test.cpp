@@ -1,3 +1,4 @@
+#include "cardimages.h"
 #include "cardpileview.h"
 #include "colorvalue.h"
 #include "optionsdialog.h"
@@ -9,6 +10,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFrame>
+#include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -254,6 +256,38 @@ TEST_F(OptionsDialog, OutOfRangeValuesLeaveTheGroupsAndSelectNoWallpaper) {
     EXPECT_TRUE(form.RadioAmerican->isChecked());
     EXPECT_EQ(form.ListBoxWallpaper->currentRow(), -1);
     ExpectSampleShows(form, 0); // no selection draws the first wallpaper
+    form.hide();
+}
+
+TEST_F(OptionsDialog, FitToWindowIsStoredAsTwoAndReadBack) {
+    TOptionsDialogForm form;
+    form.show();
+    EXPECT_EQ(form.RadioFitCards->text(), QStringLiteral("Fit to Window"));
+    // Beside the other two, inside the group, clear of the scoring group.
+    EXPECT_EQ(form.RadioFitCards->parentWidget(), form.GroupBox2);
+    EXPECT_TRUE(form.GroupBox2->rect().contains(form.RadioFitCards->geometry()));
+    EXPECT_FALSE(form.GroupBox2->geometry().intersects(form.GroupBox1->geometry()));
+    QTest::mouseClick(form.RadioFitCards, Qt::LeftButton);
+    EXPECT_TRUE(OptionsAppearanceChanged);
+    EXPECT_FALSE(form.RadioLargeCards->isChecked());
+    QTest::mouseClick(form.OKBtn, Qt::LeftButton);
+    EXPECT_EQ(ReadIniInteger("Options", "CardSize", -1), 2);
+    form.show();
+    EXPECT_TRUE(form.RadioFitCards->isChecked());
+    // Other stored values stay as they were: Large for the games.
+    QTest::mouseClick(form.RadioLargeCards, Qt::LeftButton);
+    QTest::mouseClick(form.OKBtn, Qt::LeftButton);
+    EXPECT_EQ(ReadIniInteger("Options", "CardSize", -1), 1);
+    WriteIniInteger("Options", "CardSize", 3);
+    form.show();
+    EXPECT_TRUE(form.RadioLargeCards->isChecked());
+    EXPECT_FALSE(form.RadioFitCards->isChecked());
+    // Opened from a game with fitted cards, the sample keeps large cards.
+    TCardImages::SetFittedCardSize(QSize(130, 181), 1.0);
+    EXPECT_EQ(form.CardPileView1->CardSize(), QSize(72, 100));
+    const QImage sample = form.CardPileView1->grab().toImage();
+    EXPECT_EQ(sample.size(), form.CardPileView1->size());
+    TCardImages::SetCardSize(1);
     form.hide();
 }
 

@@ -263,6 +263,40 @@ TEST_F(PokerHoldemWindow, LayoutForBothCardSizes) {
     }
 }
 
+TEST_F(PokerHoldemWindow, FittedCardsTakeTheRoomOfEveryWindowSize) {
+    WriteIniInteger("Options", "CardSize", 2);
+    Open();
+    // The smallest window is that of small cards.
+    EXPECT_EQ(form->minimumHeight(), 392);
+    int previous = 0;
+    for (const QSize client : {QSize(576, 392), QSize(699, 427), QSize(1000, 700), QSize(1280, 994),
+                               QSize(1920, 1050)}) {
+        SCOPED_TRACE(client.width());
+        form->resize(client);
+        const QSize card = Card(0)->size();
+        ExpectFittedCard(card);
+        EXPECT_GE(card.width(), previous); // a larger window, cards no smaller
+        previous = card.width();
+        if (client.width() >= 699) {
+            EXPECT_GE(card.width(), 72); // where large cards fit, at least those
+        }
+        std::vector<QWidget*> table = {form->btnDeal, form->btnCashIn, form->PanelHand,
+                                       form->DeckPileView, form->PanelScore};
+        for (int position = 0; position < HandPositions; ++position) {
+            EXPECT_EQ(Card(position)->size(), card);
+            table.push_back(Card(position));
+            table.push_back(Hold(position));
+        }
+        ExpectWholeAndApart(form.get(), table);
+        // The stock's fan grows with the cards, ending at the panel's right
+        // edge at the latest.
+        EXPECT_FLOAT_EQ(form->DeckPileView->XOffset(),
+                        2.0f * static_cast<float>(card.width()) / 72);
+        EXPECT_LE(form->DeckPileView->geometry().right(), form->PanelScore->geometry().right());
+    }
+    EXPECT_GT(previous, 2 * 72);
+}
+
 TEST_F(PokerHoldemWindow, TheLauncherOpensItAndAFinishedGameIsRecordedAsGameFive) {
     QWidget launcher;
     bool played = false;

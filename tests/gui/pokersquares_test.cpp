@@ -1,11 +1,13 @@
 // The Poker Squares window, driven headless by simulated mouse input: clicks
 // and drags place cards, the two questions, Select Hand, the options, sizes
 // and layout, and the launcher hidden while the game runs.
+#include "cardimages.h"
 #include "context.h"
 #include "gamedata.h"
 #include "gamehost.h"
 #include "gamewindows.h"
 #include "gamewindowtesting.h"
+#include "gridlayout.h"
 #include "hintmark.h"
 #include "pokersquaresform.h"
 #include "scoresheet.h"
@@ -376,6 +378,94 @@ TEST_F(PokerSquaresWindow, SizeLimitAndGridForBothCardSizesAt96Dpi) {
         form->close();
         form.reset();
     }
+}
+
+TEST_F(PokerSquaresWindow, FittedCardsFollowEveryResizeAtOnce) {
+    WriteIniInteger("Options", "CardSize", 2);
+    PlaceWindow(10, 10, 692, 558);
+    Open();
+    Click(Cell(0)); // a card in the grid, the deck fanned beside
+    // The smallest window is that of small cards.
+    const int frame = form->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, form.get());
+    EXPECT_EQ(form->minimumSize(), QSize(556 + 2 * frame, 391));
+    for (const QSize client : {QSize(692, 558), QSize(1280, 1024), QSize(900, 700),
+                               QSize(1920, 1080), QSize(560, 391)}) {
+        SCOPED_TRACE(client.width());
+        form->resize(client);
+        TGridLayoutInput in;
+        in.ClientWidth = form->width();
+        in.ClientHeight = form->height();
+        in.Panel = {285, 277};
+        const TSize card = FitGridCard(in);
+        const QSize expected(card.Width, card.Height);
+        EXPECT_EQ(TCardImages::CardPixelSize(), expected);
+        for (int cell = 0; cell < GridPlaces; ++cell)
+            EXPECT_EQ(Cell(cell)->size(), expected);
+        EXPECT_EQ(Deck()->height(), card.Height);
+        in.DeckXOffset = 8.0f;
+        EXPECT_FLOAT_EQ(Deck()->XOffset(), GridInputForCard(in, card).DeckXOffset);
+        // Nothing clipped, nothing on top of another.
+        std::vector<QRect> views{Deck()->geometry(), form->PanelScore->geometry()};
+        for (int cell = 0; cell < GridPlaces; ++cell)
+            views.push_back(Cell(cell)->geometry());
+        for (std::size_t i = 0; i < views.size(); ++i) {
+            EXPECT_TRUE(form->rect().contains(views[i])) << i;
+            for (std::size_t j = i + 1; j < views.size(); ++j)
+                EXPECT_FALSE(views[i].intersects(views[j])) << i << ", " << j;
+        }
+    }
+    // Back to large cards: the built-in size and the fixed fan step.
+    host.changeOptions = [] {
+        WriteIniInteger("Options", "CardSize", 1);
+        return true;
+    };
+    form->resize(900, 700);
+    form->btnOptionsClick();
+    EXPECT_EQ(Cell(3)->size(), QSize(72, 100));
+    EXPECT_EQ(TCardImages::CurrentCardSize, FS_LARGE);
+    EXPECT_FLOAT_EQ(Deck()->XOffset(), 8.0f);
+}
+
+TEST_F(PokerSquaresWindow, StoredCardSizesBesideSmallAndFitToWindowAreLarge) {
+    // A window larger than large cards need: only "Fit to Window" grows them.
+    for (const auto& [stored, card] : {std::pair{0, QSize(45, 63)},
+                                       {1, QSize(72, 100)},
+                                       {3, QSize(72, 100)},
+                                       {-1, QSize(72, 100)},
+                                       {99, QSize(72, 100)}}) {
+        SCOPED_TRACE(stored);
+        WriteIniInteger("Options", "CardSize", stored);
+        PlaceWindow(10, 10, 1000, 800);
+        Open();
+        EXPECT_EQ(Cell(0)->size(), card);
+        EXPECT_EQ(TCardImages::CardPixelSize(), card);
+        form->hide();
+        form.reset();
+    }
+    WriteIniInteger("Options", "CardSize", 2);
+    Open();
+    EXPECT_GT(Cell(0)->width(), 72);
+}
+
+TEST_F(PokerSquaresWindow, FittedCardsAreDrawnForANewSizeOnceTheResizeSettles) {
+    WriteIniInteger("Options", "CardSize", 2);
+    PlaceWindow(10, 10, 692, 558);
+    Open();
+    // Opened, the window's cards are drawn for its size at once.
+    EXPECT_FALSE(TCardImages::FittedSetPending());
+    const int drawn = TCardImages::FittedSetsDrawn;
+    // A drag of the window's edge: resize after resize without a pause.
+    for (const int width : {760, 840, 960, 1100})
+        form->resize(width, width * 3 / 4);
+    EXPECT_EQ(Cell(0)->size(), TCardImages::CardPixelSize()); // the layout follows at once
+    EXPECT_TRUE(TCardImages::FittedSetPending());
+    EXPECT_EQ(TCardImages::FittedSetsDrawn, drawn);
+    ASSERT_TRUE(QTest::qWaitFor([] { return !TCardImages::FittedSetPending(); }, 2000));
+    EXPECT_EQ(TCardImages::FittedSetsDrawn, drawn + 1); // once, for the last size
+    EXPECT_EQ(QSize(TCardImages::CardImages->Width(), TCardImages::CardImages->Height()),
+              Cell(0)->size());
+    QTest::qWait(3 * TGameForm::CardSettleMilliseconds);
+    EXPECT_EQ(TCardImages::FittedSetsDrawn, drawn + 1);
 }
 
 TEST_F(PokerSquaresWindow, TheOptionsRepriceTheGridAndChangeItsLook) {

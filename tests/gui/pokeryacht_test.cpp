@@ -166,6 +166,33 @@ TEST_F(PokerYachtWindow, RedealAndSelectHandUseTheCurrentTurnsNumber) {
     EXPECT_EQ(Game().MoveCount, 0);
 }
 
+TEST_F(PokerYachtWindow, FittedCardsTakeTheRoomOfEveryWindowSize) {
+    WriteIniInteger("Options", "CardSize", 2);
+    Open();
+    EXPECT_EQ(form->minimumHeight(), 464); // that of small cards
+    int previous = 0;
+    for (const QSize client : {QSize(486, 464), QSize(598, 468), QSize(1000, 700), QSize(1280, 994),
+                               QSize(1920, 1050)}) {
+        SCOPED_TRACE(client.width());
+        form->resize(client);
+        const QSize card = form->CardPileView[0]->size();
+        ExpectFittedCard(card);
+        EXPECT_GE(card.width(), previous);
+        previous = card.width();
+        if (client.width() >= 598) {
+            EXPECT_GE(card.width(), 72);
+        }
+        std::vector<QWidget*> table = {form->btnDeal, form->PanelScore};
+        for (int position = 0; position < HandPositions; ++position) {
+            EXPECT_EQ(form->CardPileView[static_cast<std::size_t>(position)]->size(), card);
+            table.push_back(form->CardPileView[static_cast<std::size_t>(position)]);
+            table.push_back(Hold(position));
+        }
+        ExpectWholeAndApart(form.get(), table);
+    }
+    EXPECT_GT(previous, 2 * 72);
+}
+
 TEST_F(PokerYachtWindow, LayoutForBothCardSizes) {
     struct Case {
         int cardSize;

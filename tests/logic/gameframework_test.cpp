@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cstdlib>
 #include <memory>
 #include <set>
 #include <string>
@@ -253,6 +254,107 @@ TEST(GridLayout, DeckGoesToTheTopOnlyForSmallCardsInALowWindowAtAnotherDensity) 
     in.DeckFactor = GameInfo(2).DeckFactor;
     in.DeckXOffset = 4.0f;
     EXPECT_EQ(LayOutGrid(in).Deck.Width, 280);
+}
+
+bool Overlap(const TRect& a, const TRect& b) {
+    return a.Left < b.Left + b.Width && b.Left < a.Left + a.Width && a.Top < b.Top + b.Height &&
+           b.Top < a.Top + a.Height;
+}
+
+TEST(FittedCards, GridTakesTheLargestCardThatShowsEveryViewWholeAndApart) {
+    struct Kind {
+        int deckFactor;
+        float deckStep;
+    };
+    // Poker Squares' deck fans 24 steps of 8; the cash-in games 52 of 4.
+    for (const Kind kind : {Kind{24, 8.0f}, Kind{52, 4.0f}}) {
+        int previousWidth = 0;
+        for (int width = 556; width <= 2560; width += 41) {
+            int previousCard = 0;
+            for (int height = 391; height <= 1600; height += 37) {
+                TGridLayoutInput in;
+                in.ClientWidth = width;
+                in.ClientHeight = height;
+                in.WindowHeight = height + 30;
+                in.Panel = {285, 277};
+                in.DeckFactor = kind.deckFactor;
+                in.DeckXOffset = kind.deckStep;
+                const TSize card = FitGridCard(in);
+                SCOPED_TRACE(testing::Message() << width << " x " << height << " card "
+                                                << card.Width << " x " << card.Height);
+                ASSERT_GE(card.Width, 45);
+                ASSERT_GE(card.Height, 63);
+                // The shape of the large cards, to the nearest pixel.
+                if (card != SmallCard) {
+                    EXPECT_LE(std::abs(card.Height * 72 - card.Width * 100), 36);
+                }
+                // A taller window never takes smaller cards.
+                EXPECT_GE(card.Width, previousCard);
+                previousCard = card.Width;
+
+                const TGridLayoutInput sized = GridInputForCard(in, card);
+                const TGridLayout layout = LayOutGrid(sized);
+                std::vector<TRect> views(layout.Cells.begin(), layout.Cells.end());
+                views.push_back(layout.Deck);
+                views.push_back(layout.Panel);
+                if (GridFitsAtCard(in, card)) {
+                    for (std::size_t i = 0; i < views.size(); ++i) {
+                        const TRect& r = views[i];
+                        EXPECT_TRUE(r.Left >= 0 && r.Top >= 0 && r.Left + r.Width <= width &&
+                                    r.Top + r.Height <= height)
+                            << "view " << i << " clipped";
+                        for (std::size_t j = i + 1; j < views.size(); ++j)
+                            EXPECT_FALSE(Overlap(r, views[j])) << "views " << i << ", " << j;
+                    }
+                    // The deck's fan grows with the card while the panel's
+                    // width allows, and never closes below half its step.
+                    const float proportional =
+                        kind.deckStep * static_cast<float>(card.Width) / 72.0f;
+                    EXPECT_LE(sized.DeckXOffset, proportional);
+                    EXPECT_GE(sized.DeckXOffset * 2.0f, kind.deckStep);
+                    if (sized.DeckXOffset < proportional) {
+                        EXPECT_LE(layout.Deck.Width, 285);
+                    }
+                } else {
+                    // Only a window too small for anything falls back to small cards.
+                    EXPECT_EQ(card, SmallCard);
+                }
+                // No larger card fits.
+                for (int larger = card.Width + 1; larger <= card.Width + 40; ++larger) {
+                    EXPECT_FALSE(GridFitsAtCard(in, CardOfWidth(larger))) << larger;
+                }
+                if (height == 391) {
+                    EXPECT_GE(card.Width, previousWidth); // a wider window neither
+                    previousWidth = card.Width;
+                }
+            }
+        }
+    }
+}
+
+TEST(FittedCards, KnownWindowsAndTheCardShape) {
+    TGridLayoutInput in;
+    in.Panel = {285, 277};
+    in.ClientWidth = 692;
+    in.ClientHeight = 558;
+    // The large base window holds exactly the large cards.
+    EXPECT_EQ(FitGridCard(in), LargeCard);
+    in.ClientWidth = 1280;
+    in.ClientHeight = 1024;
+    // Maximised at 1280 x 1024 the height decides: five rows and their gaps.
+    const TSize maximised = FitGridCard(in);
+    EXPECT_GT(maximised.Width, 72 * 3 / 2);
+    EXPECT_LE(5 * maximised.Height + 6 * ((maximised.Width + 11) / 12), 1024);
+    in.DeckXOffset = 8.0f;
+    EXPECT_FLOAT_EQ(GridInputForCard(in, maximised).DeckXOffset,
+                    static_cast<float>(285 - maximised.Width) / 24.0f);
+    EXPECT_EQ(CardOfWidth(45), SmallCard);
+    EXPECT_EQ(CardOfWidth(72), LargeCard);
+    EXPECT_EQ(CardOfWidth(144), (TSize{144, 200}));
+    EXPECT_EQ(ScaledCardOffset(8.0f, {144, 200}), 16.0f);
+    // Nothing fits: small cards, never smaller.
+    EXPECT_EQ(LargestFittingCard(500, [](TSize) { return false; }), SmallCard);
+    EXPECT_EQ(LargestFittingCard(500, [](TSize c) { return c.Width <= 90; }), CardOfWidth(90));
 }
 
 } // namespace

@@ -1,0 +1,85 @@
+// Cards fitted to the window: Poker Squares and Poker Holdem maximised on the
+// screen they run on (under a window manager), dealt and half played, and
+// the other five game windows dealt, saved as screenshots with the card size
+// they show: fitshots OUTDIR.  Run it on a screen of the size wanted, with
+// QT_SCALE_FACTOR for a scaled screen.
+#include "cardimages.h"
+#include "gamedata.h"
+#include "gameform.h"
+#include "pokercolumnsform.h"
+#include "pokereliminationform.h"
+#include "pokerholdemform.h"
+#include "pokerpuzzleform.h"
+#include "pokershuffleform.h"
+#include "pokersquaresform.h"
+#include "pokeryachtform.h"
+#include "shots.h"
+
+#include <QApplication>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+#include <cstdio>
+#include <functional>
+#include <string>
+
+namespace {
+
+void Save(QWidget* form, const QString& file) {
+    // Past the settling of the last resize: the cards drawn for the size.
+    QTest::qWait(3 * TGameForm::CardSettleMilliseconds);
+    form->grab().save(file);
+    const QSize card = TCardImages::CardPixelSize();
+    std::printf("%s  window %d x %d (ratio %.2f), cards %d x %d, drawn %s\n", qPrintable(file),
+                form->width(), form->height(), form->devicePixelRatioF(), card.width(),
+                card.height(), TCardImages::FittedSetPending() ? "later" : "for the size");
+}
+
+template <typename TForm> void Shoot(const QString& name, const std::function<void(TForm&)>& play) {
+    TForm form;
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    QTest::qWait(500); // the window manager maximises it
+    form.StartNewHand(1);
+    Save(&form, name + "-1-dealt.png");
+    if (play) {
+        play(form);
+        Save(&form, name + "-2-midgame.png");
+    }
+    form.hide(); // no question about the unfinished hand
+}
+
+} // namespace
+
+int main(int argc, char* argv[]) {
+    TShotSession session(argc, argv, "fitshots");
+    if (!session.Ready())
+        return 2;
+    const QString& folder = session.Folder();
+    TCardImages::Install();
+    WriteIniInteger("Options", "CardSize", 2);
+    for (int game = 0; game < 7; ++game) // every game window maximised
+        WriteIniInteger(GameDisplayName(game).toStdString(), "State", 2);
+    Shoot<TPokerSquaresForm>(folder + "/squares", [](TPokerSquaresForm& form) {
+        for (int cell = 0; cell < 12; ++cell) {
+            TCardPileView* view = form.CardPileView[static_cast<std::size_t>(cell)];
+            QTest::mouseClick(form.windowHandle(), Qt::LeftButton, {},
+                              view->mapTo(&form, QPoint(20, 20)));
+        }
+    });
+    Shoot<TPokerHoldemForm>(folder + "/holdem", [](TPokerHoldemForm& form) {
+        form.btnHoldClick(0);
+        form.btnHoldClick(3);
+        form.btnDealClick();
+        form.btnCashInClick();
+        form.btnHoldClick(1);
+        form.btnDealClick();
+    });
+    Shoot<TPokerShuffleForm>(folder + "/shuffle", {});
+    Shoot<TPokerColumnsForm>(folder + "/columns", {});
+    Shoot<TPokerEliminationForm>(folder + "/elimination", {});
+    Shoot<TPokerPuzzleForm>(folder + "/puzzle", {});
+    Shoot<TPokerYachtForm>(folder + "/yacht", {});
+    return 0;
+}

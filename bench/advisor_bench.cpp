@@ -1,6 +1,7 @@
 // Strength of the Poker Squares move advisor: plays numbered deals through
 // the game's own rules with a player choosing every move, and prints one line
-// per deal and, last, the summary
+// per deal (its score and the processor milliseconds of each advised move)
+// and, last, the summary
 //   games N mean M sd S min A max B median-ms-per-move T max-ms-per-move U
 //
 // advisor_bench --deals FIRST-LAST --system 0|1|2 [--ms-per-move N]
@@ -100,6 +101,7 @@ int main(int argc, char** argv) {
     std::vector<double> moveMs;
     std::vector<double> wallMs;
     for (int deal = first; deal <= last; ++deal) {
+        const std::size_t firstMove = moveMs.size();
         game.StartNewHand(deal);
         std::mt19937 random(static_cast<std::uint32_t>(deal));
         while (game.HandInProgress()) {
@@ -128,7 +130,12 @@ int main(int argc, char** argv) {
             game.TableauClick(cell);
         }
         scores.push_back(game.TotalScore);
-        std::printf("deal %d score %d\n", deal, game.TotalScore);
+        // The processor time of each move, so that runs over parts of a range
+        // can be combined (tools/advisor_combine.py).
+        std::printf("deal %d score %d", deal, game.TotalScore);
+        for (std::size_t m = firstMove; m < moveMs.size(); ++m)
+            std::printf("%s%.2f", m == firstMove ? " ms " : ",", moveMs[m]);
+        std::printf("\n");
         std::fflush(stdout);
     }
 

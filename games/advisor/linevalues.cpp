@@ -13,7 +13,8 @@ constexpr int ShapeSlots = RankShapes;
 constexpr int FlushSlots = 8;  // 0 no flush possible, else 1 + unseen of its suit (capped)
 constexpr int RunSlots = 3;    // 0 no run possible, 1 one way, 2 more ways
 constexpr int OutSlots = 8;    // unseen cards of the line's ranks (capped)
-constexpr int TimeSlots = 5;   // free cells / 5
+constexpr int RivalSlots = 3;  // other open lines of the line's only suit: 0, 1, more
+constexpr int TimeSlots = 9;   // free cells / 3
 constexpr int HeightSlots = 4; // Wild only: mean card value
 
 int RunWays(unsigned mask) {
@@ -42,15 +43,23 @@ const std::array<std::uint8_t, 1 << 13>& RunWaysTable() {
 
 TLineValues::TLineValues(int scoreSystem)
     : system_(scoreSystem), wild_(scoreSystem != EnglishScoring && scoreSystem != AmericanScoring),
-      values_(static_cast<std::size_t>(ShapeSlots * FlushSlots * RunSlots * OutSlots * TimeSlots *
-                                       (wild_ ? HeightSlots : 1)),
+      values_(static_cast<std::size_t>(ShapeSlots * FlushSlots * RunSlots * OutSlots * RivalSlots *
+                                       TimeSlots * (wild_ ? HeightSlots : 1)),
               0.0f) {}
 
-std::size_t TLineValues::Slot(const TBoardLine& line, const TSquaresBoard& board,
+std::size_t TLineValues::Slot(const TBoardLine& line, int index, const TSquaresBoard& board,
                               int freeCells) const {
     int flush = 0;
-    if (line.Count > 0 && line.Suit < 4)
+    int rivals = 0; // lines that want the same suit share its unseen cards
+    if (line.Count > 0 && line.Suit < 4) {
         flush = 1 + std::min(board.UnseenSuit[static_cast<std::size_t>(line.Suit)], FlushSlots - 2);
+        for (int other = 0; other < BoardLines; ++other) {
+            const TBoardLine& rival = board.Lines[static_cast<std::size_t>(other)];
+            if (other != index && rival.Suit == line.Suit && rival.Count < 5)
+                ++rivals;
+        }
+        rivals = std::min(rivals, RivalSlots - 1);
+    }
     int run = 0;
     if (line.Count > 0 && !line.Paired())
         run = std::min<int>(RunWaysTable()[line.RankMask], RunSlots - 1);
@@ -58,9 +67,10 @@ std::size_t TLineValues::Slot(const TBoardLine& line, const TSquaresBoard& board
     for (unsigned mask = line.RankMask; mask != 0; mask &= mask - 1)
         outs += board.UnseenRank[static_cast<std::size_t>(std::countr_zero(mask))];
     outs = std::min(outs, OutSlots - 1);
-    const int time = std::min(freeCells / 5, TimeSlots - 1);
+    const int time = std::min(freeCells / 3, TimeSlots - 1);
     std::size_t slot = static_cast<std::size_t>(
-        (((time * OutSlots + outs) * RunSlots + run) * FlushSlots + flush) * ShapeSlots +
+        ((((time * RivalSlots + rivals) * OutSlots + outs) * RunSlots + run) * FlushSlots + flush) *
+            ShapeSlots +
         line.Shape);
     if (wild_) {
         const int mean = line.Count > 0 ? line.ValueSum / line.Count : 0;
@@ -70,10 +80,11 @@ std::size_t TLineValues::Slot(const TBoardLine& line, const TSquaresBoard& board
     return slot;
 }
 
-float TLineValues::Value(const TBoardLine& line, const TSquaresBoard& board, int freeCells) const {
+float TLineValues::Value(const TBoardLine& line, int index, const TSquaresBoard& board,
+                         int freeCells) const {
     if (line.Count == 5)
         return static_cast<float>(LineScore(line, system_));
-    return values_[Slot(line, board, freeCells)];
+    return values_[Slot(line, index, board, freeCells)];
 }
 
 int GreedyCell(const TSquaresBoard& board, int card, const TLineValues& values) {
@@ -85,7 +96,9 @@ int GreedyCell(const TSquaresBoard& board, int card, const TLineValues& values) 
             continue;
         TBoardLine after = line;
         after.Add(card);
-        gain[i] = values.Value(after, board, freeAfter) - values.Value(line, board, freeAfter);
+        const int index = static_cast<int>(i);
+        gain[i] = values.Value(after, index, board, freeAfter) -
+                  values.Value(line, index, board, freeAfter);
     }
     int best = -1;
     float bestGain = 0.0f;
@@ -102,7 +115,8 @@ int GreedyCell(const TSquaresBoard& board, int card, const TLineValues& values) 
     return best;
 }
 
-TLineValues LearnLineValues(int scoreSystem, int rounds, int gamesPerRound, std::uint32_t seed) {
+TLineValues LearnLineValues(int scoreSystem, int rounds, int gamesPerRound, double explore,
+                            std::uint32_t seed) {
     std::mt19937 random(seed);
     TLineValues values(scoreSystem);
     std::array<int, 52> deck{};
@@ -111,8 +125,7 @@ TLineValues LearnLineValues(int scoreSystem, int rounds, int gamesPerRound, std:
     std::vector<std::size_t> seen; // slots met in one game, line by line
     for (int round = 0; round < rounds; ++round) {
         // The first round plays at random; later ones mostly greedy.
-        const double explore = round == 0 ? 1.0 : 0.05;
-        std::bernoulli_distribution exploring(explore);
+        std::bernoulli_distribution exploring(round == 0 ? 1.0 : explore);
         std::vector<double> sum(values.Slots(), 0.0);
         std::vector<std::uint32_t> count(values.Slots(), 0);
         for (int game = 0; game < gamesPerRound; ++game) {
@@ -135,7 +148,8 @@ TLineValues LearnLineValues(int scoreSystem, int rounds, int gamesPerRound, std:
                 board.Place(cell, card);
                 for (std::size_t i = 0; i < BoardLines; ++i)
                     if (board.Lines[i].Count < 5)
-                        met[i].push_back(values.Slot(board.Lines[i], board, board.FreeCount));
+                        met[i].push_back(values.Slot(board.Lines[i], static_cast<int>(i), board,
+                                                     board.FreeCount));
             }
             for (std::size_t i = 0; i < BoardLines; ++i) {
                 const int score = LineScore(board.Lines[i], scoreSystem);

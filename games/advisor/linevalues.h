@@ -1,8 +1,8 @@
 // What a line of the grid is worth before it is full: the mean final score,
 // learned from self-play, of lines of the same kind (rank shape, flush and
 // run chances, how many cards of its ranks and suit are still unseen, how many
-// cells are free, and under Wild how high its cards are).  A full line is
-// worth its score.
+// other lines still wait for cards of its suit, how many cells are free, and
+// under Wild how high its cards are).  A full line is worth its score.
 #pragma once
 
 #include "squaresboard.h"
@@ -21,11 +21,13 @@ public:
     explicit TLineValues(int scoreSystem);
 
     int ScoreSystem() const { return system_; }
-    // The line's worth with freeCells cells of the grid still free and the
+    // The worth of line number `index` (0 to 9) of the board, as it stands or
+    // with one more card, with freeCells cells of the grid still free and the
     // board's unseen cards.
-    float Value(const TBoardLine& line, const TSquaresBoard& board, int freeCells) const;
+    float Value(const TBoardLine& line, int index, const TSquaresBoard& board, int freeCells) const;
     // The table slot of a line that is not full.
-    std::size_t Slot(const TBoardLine& line, const TSquaresBoard& board, int freeCells) const;
+    std::size_t Slot(const TBoardLine& line, int index, const TSquaresBoard& board,
+                     int freeCells) const;
     std::size_t Slots() const { return values_.size(); }
 
     std::vector<float>& Table() { return values_; }
@@ -42,6 +44,8 @@ private:
 int GreedyCell(const TSquaresBoard& board, int card, const TLineValues& values);
 
 // Self-play learning: rounds of games where each move is greedy on the
-// current values (a small share of moves random), each round averaging the
-// final line scores of every kind of line met.  Returns the new table.
-TLineValues LearnLineValues(int scoreSystem, int rounds, int gamesPerRound, std::uint32_t seed);
+// current values (the share `explore` of moves random, so that kinds of line
+// the greedy play avoids are still met), each round averaging the final line
+// scores of every kind of line met.  Returns the new table.
+TLineValues LearnLineValues(int scoreSystem, int rounds, int gamesPerRound, double explore,
+                            std::uint32_t seed);

@@ -14,22 +14,68 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
+// Rounds that estimate the score when there is only one move to make.
+constexpr int EstimateRounds = 200;
+// How far behind the best a move must be, in standard errors of the paired
+// difference, before it is dropped.
+constexpr double PruneStandardErrors = 3.0;
+
+// One cell to try, standing for every free cell that is the same move.
 struct Candidate {
     int cell;
-    double sum = 0.0;
-    double squares = 0.0;
-    int rounds = 0;
+    std::vector<int> twins; // the other free cells that are the same move
+    double expected = 0.0;
     bool active = true;
-
-    double Mean() const { return rounds > 0 ? sum / rounds : 0.0; }
-    double StandardError() const {
-        if (rounds < 2)
-            return 1e9;
-        const double mean = Mean();
-        const double variance = std::max(0.0, squares / rounds - mean * mean);
-        return std::sqrt(variance / rounds);
-    }
 };
+
+// Running sums over the rounds so far of every candidate's score and of the
+// squared score difference of every pair, which share their random orders:
+// the paired difference is far steadier than either score alone.
+class PairedScores {
+public:
+    explicit PairedScores(std::size_t candidates)
+        : n_(candidates), sum_(candidates, 0.0), rounds_(candidates, 0),
+          squares_(candidates * candidates, 0.0) {}
+
+    void Add(const std::vector<double>& scores, const std::vector<Candidate>& candidates) {
+        for (std::size_t a = 0; a < n_; ++a) {
+            if (!candidates[a].active)
+                continue;
+            sum_[a] += scores[a];
+            ++rounds_[a];
+            for (std::size_t b = a + 1; b < n_; ++b)
+                if (candidates[b].active) {
+                    const double d = scores[a] - scores[b];
+                    squares_[a * n_ + b] += d * d;
+                }
+        }
+    }
+    double Mean(std::size_t a) const { return rounds_[a] > 0 ? sum_[a] / rounds_[a] : 0.0; }
+    // Whether a is behind b by more than z standard errors of the difference
+    // (both still active, so both have played every round).
+    bool ClearlyBehind(std::size_t a, std::size_t b, double z) const {
+        const double rounds = rounds_[a];
+        const double diff = Mean(b) - Mean(a);
+        if (diff <= 0.0)
+            return false;
+        const double squares = squares_[std::min(a, b) * n_ + std::max(a, b)];
+        const double variance = std::max(0.0, squares / rounds - diff * diff);
+        return diff > z * std::sqrt(variance / rounds);
+    }
+
+private:
+    std::size_t n_;
+    std::vector<double> sum_;
+    std::vector<int> rounds_;
+    std::vector<double> squares_;
+};
+
+std::vector<Candidate> CandidatesOf(const TSquaresBoard& board) {
+    std::vector<Candidate> candidates;
+    for (const std::vector<int>& cells : SameMoveCells(board))
+        candidates.push_back({cells.front(), {cells.begin() + 1, cells.end()}});
+    return candidates;
+}
 
 TSquaresBoard BoardOf(const TSquaresPosition& position) {
     TSquaresBoard board;
@@ -100,18 +146,16 @@ TAdvice AdviseMove(const TSquaresPosition& position, int scoreSystem, const TAdv
     if (static_cast<int>(unseen.size()) < later)
         throw std::invalid_argument("fewer unseen cards than free cells");
 
-    std::vector<Candidate> candidates;
-    for (int cell = 0; cell < BoardCells; ++cell)
-        if (board.Cells[static_cast<std::size_t>(cell)] == NoCard)
-            candidates.push_back({cell});
+    std::vector<Candidate> candidates = CandidatesOf(board);
+    PairedScores paired(candidates.size());
+    std::vector<double> scores(candidates.size(), 0.0);
+    int active = static_cast<int>(candidates.size());
 
     TAdvice advice;
     std::mt19937_64 random(limits.Seed);
     const auto wallDeadline = Clock::now() + std::chrono::milliseconds(limits.WallMilliseconds);
     const double cpuDeadline = ThreadCpuMilliseconds() + limits.Milliseconds;
     const bool timed = limits.Rounds <= 0;
-    // With one free cell there is nothing to choose; one play-out per round
-    // still estimates the score.
     for (int round = 0;; ++round) {
         if (!timed && round >= limits.Rounds)
             break;
@@ -119,47 +163,55 @@ TAdvice AdviseMove(const TSquaresPosition& position, int scoreSystem, const TAdv
             advice.Cancelled = true;
             break;
         }
-        if (timed && round > 0 &&
-            (ThreadCpuMilliseconds() >= cpuDeadline || Clock::now() >= wallDeadline))
-            break;
+        if (timed && round > 0) {
+            // The last card has nothing left to guess; once one move is left
+            // a few hundred rounds are enough for its expected score.
+            if (later == 0 || (active == 1 && round >= EstimateRounds))
+                break;
+            if (ThreadCpuMilliseconds() >= cpuDeadline || Clock::now() >= wallDeadline)
+                break;
+        }
         // The first `later` cards of a fresh random order of the unseen cards.
         for (int i = 0; i < later; ++i) {
             const auto j = static_cast<std::size_t>(
                 i + static_cast<int>(random() % (unseen.size() - static_cast<std::size_t>(i))));
             std::swap(unseen[static_cast<std::size_t>(i)], unseen[j]);
         }
-        for (Candidate& candidate : candidates) {
-            if (!candidate.active)
+        for (std::size_t c = 0; c < candidates.size(); ++c) {
+            if (!candidates[c].active)
                 continue;
             TSquaresBoard next = board;
-            next.Place(candidate.cell, position.Card);
-            const double score = PlayOut(next, unseen.data(), values);
-            candidate.sum += score;
-            candidate.squares += score * score;
-            ++candidate.rounds;
+            next.Place(candidates[c].cell, position.Card);
+            scores[c] = PlayOut(next, unseen.data(), values);
         }
+        paired.Add(scores, candidates);
         ++advice.Rounds;
-        // Cells clearly behind the best stop taking time.
-        if (advice.Rounds % 16 == 0 && advice.Rounds >= 48) {
-            double best = -1e18;
-            double bestError = 0.0;
-            for (const Candidate& c : candidates)
-                if (c.active && c.Mean() > best) {
-                    best = c.Mean();
-                    bestError = c.StandardError();
+        // Moves clearly behind the best, on the same orders, stop taking time.
+        if (active > 1 && advice.Rounds >= 32 && advice.Rounds % 8 == 0) {
+            std::size_t best = 0;
+            for (std::size_t c = 0; c < candidates.size(); ++c)
+                if (candidates[c].active &&
+                    (!candidates[best].active || paired.Mean(c) > paired.Mean(best)))
+                    best = c;
+            for (std::size_t c = 0; c < candidates.size(); ++c)
+                if (candidates[c].active && paired.ClearlyBehind(c, best, PruneStandardErrors)) {
+                    candidates[c].active = false;
+                    --active;
                 }
-            for (Candidate& c : candidates)
-                if (c.active && c.Mean() + 3.0 * (c.StandardError() + bestError) < best)
-                    c.active = false;
         }
     }
+    for (std::size_t c = 0; c < candidates.size(); ++c)
+        candidates[c].expected = paired.Mean(c);
     std::stable_sort(candidates.begin(), candidates.end(),
                      [](const Candidate& a, const Candidate& b) {
                          if (a.active != b.active)
                              return a.active;
-                         return a.Mean() > b.Mean();
+                         return a.expected > b.expected;
                      });
-    for (const Candidate& c : candidates)
-        advice.Cells.push_back({c.cell, c.Mean()});
+    for (const Candidate& c : candidates) {
+        advice.Cells.push_back({c.cell, c.expected});
+        for (int twin : c.twins)
+            advice.Cells.push_back({twin, c.expected});
+    }
     return advice;
 }

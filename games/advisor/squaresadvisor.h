@@ -4,6 +4,9 @@
 // cards have not been seen yet; the order of the rest of the deal is unknown
 // to it.  Each free cell is tried on the same random orders of the unseen
 // cards, the rest of the game played out by the greedy line-value policy.
+// Cells that make the same move (empty rows or columns are alike) are tried
+// once; cells clearly behind the best on the same orders stop taking time,
+// and the search ends early once a single move is left.
 #pragma once
 
 #include <array>
@@ -22,8 +25,9 @@ struct TSquaresPosition {
 };
 
 // The search time per move when none is given: strong enough (see
-// bench/advisor_bench) and quick enough for a hint.
-inline constexpr int DefaultAdviceMilliseconds = 20;
+// bench/advisor_bench) and quick enough for a hint.  Many moves are decided
+// well before it.
+inline constexpr int DefaultAdviceMilliseconds = 100;
 
 struct TAdviceLimits {
     // Processor time of the searching thread for the whole search

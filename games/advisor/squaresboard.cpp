@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -126,4 +127,27 @@ int TSquaresBoard::Score(int scoreSystem) const {
     for (const TBoardLine& line : Lines)
         total += LineScore(line, scoreSystem);
     return total;
+}
+
+std::vector<std::vector<int>> SameMoveCells(const TSquaresBoard& board) {
+    // A cell's key: its row unless that row is empty, then its column unless
+    // that column is empty (-1 for "any empty one").
+    std::vector<std::vector<int>> moves;
+    std::vector<std::pair<int, int>> keys;
+    for (int cell = 0; cell < BoardCells; ++cell) {
+        if (board.Cells[static_cast<std::size_t>(cell)] != NoCard)
+            continue;
+        const int row = RowOf(cell);
+        const int column = ColumnOf(cell);
+        const std::pair key{board.Lines[static_cast<std::size_t>(row)].Count == 0 ? -1 : row,
+                            board.Lines[static_cast<std::size_t>(column)].Count == 0 ? -1 : column};
+        const auto found = std::find(keys.begin(), keys.end(), key);
+        if (found == keys.end()) {
+            keys.push_back(key);
+            moves.push_back({cell});
+        } else {
+            moves[static_cast<std::size_t>(found - keys.begin())].push_back(cell);
+        }
+    }
+    return moves;
 }

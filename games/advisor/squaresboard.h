@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstdint>
+#include <vector>
 
 inline constexpr int BoardCells = 25;
 inline constexpr int BoardLines = 10;
@@ -68,3 +69,8 @@ public:
 
 // Points of a line as it stands.
 int LineScore(const TBoardLine& line, int scoreSystem);
+
+// The free cells grouped by the move they make, in cell order: cells whose
+// row and column differ only in which empty row or empty column they are in
+// lead to the same game with rows or columns swapped.
+std::vector<std::vector<int>> SameMoveCells(const TSquaresBoard& board);

@@ -2,16 +2,21 @@
 #include "recordingoutside.h"
 #include "scoring.h"
 #include "squaresadvisor.h"
+#include "squaresboard.h"
 #include "squaresposition.h"
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <atomic>
+#include <numeric>
 #include <random>
 #include <set>
 #include <stdexcept>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -72,10 +77,73 @@ TEST(SquaresAdvisor, JudgesEveryFreeCellAndNeverReadsTheUnseenOrder) {
     }
 }
 
+// The grid's rows and its columns as sets of cards, each list sorted: equal
+// for two grids that differ only in the order of their rows and columns.
+std::pair<std::vector<std::vector<int>>, std::vector<std::vector<int>>>
+LinesUpToOrder(const std::array<int, 25>& cells) {
+    std::vector<std::vector<int>> rows(5);
+    std::vector<std::vector<int>> columns(5);
+    for (int cell = 0; cell < 25; ++cell) {
+        const int card = cells[static_cast<std::size_t>(cell)];
+        rows[static_cast<std::size_t>(cell / 5)].push_back(card);
+        columns[static_cast<std::size_t>(cell % 5)].push_back(card);
+    }
+    for (auto* lines : {&rows, &columns}) {
+        for (auto& line : *lines)
+            std::sort(line.begin(), line.end());
+        std::sort(lines->begin(), lines->end());
+    }
+    return {rows, columns};
+}
+
+// The search tries one cell for each group of cells that make the same move.
+// On random grids of every size: the groups hold every free cell once, and
+// the card in any cell of a group gives grids that differ only in the order
+// of rows and columns.  The empty grid is one move.
+TEST(SquaresAdvisor, CellsTriedAsOneMoveAreTheSameMove) {
+    std::mt19937 random(5);
+    EXPECT_EQ(SameMoveCells(TSquaresBoard()).size(), 1u);
+    for (int trial = 0; trial < 400; ++trial) {
+        std::array<int, 25> cells;
+        cells.fill(-1);
+        TSquaresBoard board;
+        std::vector<int> order(25);
+        std::iota(order.begin(), order.end(), 0);
+        std::shuffle(order.begin(), order.end(), random);
+        // Few cards most of the time: empty rows and columns are the point.
+        const int cards = trial % 4 == 0 ? trial % 24 : trial % 7;
+        for (int k = 0; k < cards; ++k) {
+            const int cell = order[static_cast<std::size_t>(k)];
+            cells[static_cast<std::size_t>(cell)] = 30 + k;
+            board.Place(cell, 30 + k);
+        }
+        std::multiset<int> listed;
+        for (const std::vector<int>& move : SameMoveCells(board)) {
+            auto with = [&](int cell) {
+                auto grid = cells;
+                grid[static_cast<std::size_t>(cell)] = 0;
+                return LinesUpToOrder(grid);
+            };
+            for (int cell : move) {
+                listed.insert(cell);
+                EXPECT_EQ(with(cell), with(move.front())) << "trial " << trial << " cell " << cell;
+            }
+        }
+        std::multiset<int> free;
+        for (int cell = 0; cell < 25; ++cell)
+            if (cells[static_cast<std::size_t>(cell)] == -1)
+                free.insert(cell);
+        EXPECT_EQ(listed, free);
+    }
+}
+
 TEST(SquaresAdvisor, StopsWhenCancelledFromAnotherThread) {
     RecordingOutside outside;
     TPokerSquaresGame game(outside);
     game.DealHand(11);
+    // Two cards down, so that there is a real choice to search.
+    game.TableauClick(0);
+    game.TableauClick(6);
     std::atomic<bool> cancel{false};
     TAdviceLimits limits;
     limits.Milliseconds = 600'000; // ten minutes: only the cancel ends it
@@ -88,7 +156,7 @@ TEST(SquaresAdvisor, StopsWhenCancelledFromAnotherThread) {
     const TAdvice advice = AdviseMove(SquaresPositionOf(game), AmericanScoring, limits);
     stopper.join();
     EXPECT_TRUE(advice.Cancelled);
-    EXPECT_EQ(advice.Cells.size(), 25u);
+    EXPECT_EQ(advice.Cells.size(), 23u);
 }
 
 TEST(SquaresAdvisor, RefusesPositionsThatCannotOccur) {

@@ -1,5 +1,6 @@
 // Learns the line values of the Poker Squares advisor by self-play and writes
-// them as C++ source: advisortrain [--rounds R] [--games G] [--seed S] OUT.inc
+// them as C++ source:
+//   advisortrain [--rounds R] [--games G] [--explore E] [--seed S] OUT.inc
 // Prints, per scoring system, the mean score of greedy play on the learned
 // values over fresh random deals.
 #include "linevalues.h"
@@ -38,7 +39,8 @@ double GreedyMean(const TLineValues& values, int games, std::uint32_t seed) {
 
 int main(int argc, char** argv) {
     int rounds = 8;
-    int games = 200000;
+    int games = 600000;
+    double explore = 0.3;
     std::uint32_t seed = 2024;
     const char* out = nullptr;
     for (int i = 1; i < argc; ++i) {
@@ -46,23 +48,26 @@ int main(int argc, char** argv) {
             rounds = std::atoi(argv[++i]);
         else if (std::strcmp(argv[i], "--games") == 0 && i + 1 < argc)
             games = std::atoi(argv[++i]);
+        else if (std::strcmp(argv[i], "--explore") == 0 && i + 1 < argc)
+            explore = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
             seed = static_cast<std::uint32_t>(std::atoi(argv[++i]));
         else
             out = argv[i];
     }
     if (out == nullptr) {
-        std::fprintf(stderr, "usage: advisortrain [--rounds R] [--games G] [--seed S] OUT.inc\n");
+        std::fprintf(stderr, "usage: advisortrain [--rounds R] [--games G] [--explore E] "
+                             "[--seed S] OUT.inc\n");
         return 2;
     }
     std::ofstream file(out);
     file << "// Learned line values of the Poker Squares advisor, written by\n"
             "// tools/advisortrain --rounds "
-         << rounds << " --games " << games << " --seed " << seed
+         << rounds << " --games " << games << " --explore " << explore << " --seed " << seed
          << "; do not edit.\n// One array per scoring system: English, American, Wild.\n";
     const char* names[] = {"English", "American", "Wild"};
     for (int system = 0; system < 3; ++system) {
-        const TLineValues values = LearnLineValues(system, rounds, games, seed + system);
+        const TLineValues values = LearnLineValues(system, rounds, games, explore, seed + system);
         std::printf("%s: greedy mean %.2f over 20000 deals\n", names[system],
                     GreedyMean(values, 20000, 7));
         std::fflush(stdout);

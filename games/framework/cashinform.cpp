@@ -1,17 +1,9 @@
 #include "cashinform.h"
 
 #include "cashinpanel.h"
+#include "handscores.h"
 #include "pokercalc.h"
 #include "scoresheet.h"
-
-namespace {
-QStringList HandCaptions() {
-    QStringList captions;
-    for (int slot = 1; slot <= HandSlotCount; ++slot)
-        captions << QStringLiteral("Hand #%1").arg(slot);
-    return captions;
-}
-} // namespace
 
 TCashInForm::TCashInForm(int game, QWidget* launcher, const std::array<int, 5>& rowLefts,
                          const std::array<int, 5>& columnLefts)
@@ -41,15 +33,7 @@ void TCashInForm::FinishCashInCreate(TCashInGame* game) {
 void TCashInForm::ShowScores() {
     if (cashInGame_ == nullptr)
         return;
-    for (int slot = 0; slot < HandSlotCount; ++slot) {
-        const THandSlot& hand = cashInGame_->Sheet.Slots[static_cast<std::size_t>(slot)];
-        Panel4->ShowRow(slot,
-                        hand.IsEmpty() ? QStringLiteral("-")
-                                       : QString::fromStdString(
-                                             HandNames[static_cast<std::size_t>(hand.Category)]),
-                        hand.Score);
-    }
-    Panel4->ShowTotal(cashInGame_->TotalScore);
+    ShowHandSheet(*Panel4, cashInGame_->Sheet, cashInGame_->TotalScore);
     CashIn->ShowChoices(cashInGame_->Choices());
 }
 

@@ -1,6 +1,7 @@
 #include "pokercolumnsform.h"
 
 #include "cashinpanel.h"
+#include "handscores.h"
 #include "pileviews.h"
 #include "pokercalc.h"
 #include "scoresheet.h"
@@ -10,13 +11,6 @@
 namespace {
 // The fan of the deck: steps of 4 pixels, so all 52 cards fit.
 constexpr float DeckStep = 4.0f;
-
-QStringList HandCaptions() {
-    QStringList captions;
-    for (int slot = 1; slot <= HandSlotCount; ++slot)
-        captions << QStringLiteral("Hand #%1").arg(slot);
-    return captions;
-}
 } // namespace
 
 TPokerColumnsForm::TPokerColumnsForm(QWidget* launcher)
@@ -99,14 +93,6 @@ void TPokerColumnsForm::LayOutTable() {
 }
 
 void TPokerColumnsForm::ShowScores() {
-    for (int slot = 0; slot < HandSlotCount; ++slot) {
-        const THandSlot& hand = game_->Sheet.Slots[static_cast<std::size_t>(slot)];
-        Panel4->ShowRow(slot,
-                        hand.IsEmpty() ? QStringLiteral("-")
-                                       : QString::fromStdString(
-                                             HandNames[static_cast<std::size_t>(hand.Category)]),
-                        hand.Score);
-    }
-    Panel4->ShowTotal(game_->TotalScore);
+    ShowHandSheet(*Panel4, game_->Sheet, game_->TotalScore);
     CashIn->ShowChoices(game_->Choices);
 }

@@ -1,7 +1,9 @@
 #include "pokerholdemform.h"
 
 #include "gamehost.h"
+#include "handscores.h"
 #include "holdhandlayout.h"
+#include "holdhandviews.h"
 #include "pokercalc.h"
 #include "scoresheet.h"
 
@@ -15,24 +17,8 @@ namespace {
 // 99 cards are left after the first five: the fan is made wide for them.
 constexpr float DeckStep = 2.0f;
 constexpr int DeckFan = 99;
-constexpr TSize HoldButtonSize = {54, 23};
 constexpr TSize TableButtonSize = {86, 61};
 constexpr TSize HandPanelSize = {185, 61};
-
-QStringList HandCaptions() {
-    QStringList captions;
-    for (int hand = 1; hand <= HandSlotCount; ++hand)
-        captions << QStringLiteral("Hand #%1").arg(hand);
-    return captions;
-}
-
-QString MarkCaption(int mark) {
-    switch (mark) {
-    case MarkDiscard: return QStringLiteral("Discard");
-    case MarkHold: return QStringLiteral("Hold");
-    default: return QStringLiteral("-");
-    }
-}
 
 QLabel* HandLabel(QWidget* parent, const QString& text, int left, int top, int width,
                   Qt::Alignment alignment) {
@@ -48,22 +34,8 @@ TPokerHoldemForm::TPokerHoldemForm(QWidget* launcher)
       btnCashIn(new QToolButton(this)), PanelHand(new QFrame(this)), Panel3(new QFrame(PanelScore)),
       Panel4(new TScoreSheetPanel(HandCaptions(), Panel3)),
       game_(std::make_unique<TPokerHoldemGame>(Outside())) {
-    for (int position = 0; position < HandPositions; ++position) {
-        auto* view = new TCardPileView(this);
-        view->setObjectName(QStringLiteral("CardPileView%1").arg(position + 1));
-        view->SetIsBordered(true);
-        view->SetState(FS_EMPTY);
-        view->OnClick = [this, position](TCardPileView*) { btnHoldClick(position); };
-        CardPileView[static_cast<std::size_t>(position)] = view;
-        Tableau.push_back(view);
-
-        auto* hold = new QPushButton(MarkCaption(MarkDiscard), this);
-        hold->setObjectName(QStringLiteral("btnHold%1").arg(position + 1));
-        hold->setFocusPolicy(Qt::NoFocus);
-        hold->resize(HoldButtonSize.Width, HoldButtonSize.Height);
-        connect(hold, &QPushButton::clicked, this, [this, position] { btnHoldClick(position); });
-        btnHold[static_cast<std::size_t>(position)] = hold;
-    }
+    MakeHoldHand(this, CardPileView, btnHold, Tableau, true,
+                 [this](int position) { btnHoldClick(position); });
     DeckPileView = new TCardPileView(this);
     DeckPileView->setObjectName(QStringLiteral("DeckPileView"));
     DeckPileView->SetXOffset(DeckStep);
@@ -230,15 +202,7 @@ void TPokerHoldemForm::LayOutTable() {
 }
 
 void TPokerHoldemForm::ShowScores() {
-    for (int slot = 0; slot < HandSlotCount; ++slot) {
-        const THandSlot& s = game_->Sheet.Slots[static_cast<std::size_t>(slot)];
-        Panel4->ShowRow(
-            slot,
-            s.IsEmpty() ? QStringLiteral("-")
-                        : QString::fromStdString(HandNames[static_cast<std::size_t>(s.Category)]),
-            s.Score);
-    }
-    Panel4->ShowTotal(game_->TotalScore);
+    ShowHandSheet(*Panel4, game_->Sheet, game_->TotalScore);
     const TCurrentHand& hand = game_->CurrentHand;
     lblHand->setText(QString::fromStdString(HandNames[static_cast<std::size_t>(hand.Category)]));
     lblCardTotal->setText(QString::number(hand.CardTotal));

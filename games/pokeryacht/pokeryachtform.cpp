@@ -2,6 +2,7 @@
 
 #include "gamehost.h"
 #include "holdhandlayout.h"
+#include "holdhandviews.h"
 #include "scoresheet.h"
 
 #include <QEvent>
@@ -11,7 +12,6 @@
 #include <QToolButton>
 
 namespace {
-constexpr TSize HoldButtonSize = {54, 23};
 constexpr TSize DealButtonSize = {85, 63};
 constexpr TSize ScorePanelSize = {185, 429};
 
@@ -24,14 +24,6 @@ const char* const LabelNames[CategoryCount] = {
 constexpr int CategoryTops[CategoryCount] = {8,   24,  40,  56,  72,  89,  140, 156, 172,
                                              188, 204, 220, 236, 252, 268, 284, 300, 316};
 
-QString MarkCaption(int mark) {
-    switch (mark) {
-    case MarkDiscard: return QStringLiteral("Discard");
-    case MarkHold: return QStringLiteral("Hold");
-    default: return QStringLiteral("-");
-    }
-}
-
 // A hint with its line break as the screen shows it.
 QString HintText(const std::string& hint) {
     return QString::fromStdString(hint).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -42,21 +34,8 @@ TPokerYachtForm::TPokerYachtForm(QWidget* launcher)
     : TGameForm(PokerYachtGame, launcher), btnDeal(new QToolButton(this)),
       Panel3(new QFrame(PanelScore)), Panel4(new QFrame(Panel3)),
       game_(std::make_unique<TPokerYachtGame>(Outside())) {
-    for (int position = 0; position < HandPositions; ++position) {
-        auto* view = new TCardPileView(this);
-        view->setObjectName(QStringLiteral("CardPileView%1").arg(position + 1));
-        view->SetState(FS_EMPTY);
-        view->OnClick = [this, position](TCardPileView*) { btnHoldClick(position); };
-        CardPileView[static_cast<std::size_t>(position)] = view;
-        Tableau.push_back(view);
-
-        auto* hold = new QPushButton(MarkCaption(MarkDiscard), this);
-        hold->setObjectName(QStringLiteral("btnHold%1").arg(position + 1));
-        hold->setFocusPolicy(Qt::NoFocus);
-        hold->resize(HoldButtonSize.Width, HoldButtonSize.Height);
-        connect(hold, &QPushButton::clicked, this, [this, position] { btnHoldClick(position); });
-        btnHold[static_cast<std::size_t>(position)] = hold;
-    }
+    MakeHoldHand(this, CardPileView, btnHold, Tableau, false,
+                 [this](int position) { btnHoldClick(position); });
     // The turn's deck is never shown.
     DeckPileView = new TCardPileView(this);
     DeckPileView->setObjectName(QStringLiteral("DeckPileView"));

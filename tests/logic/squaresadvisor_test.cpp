@@ -1,3 +1,4 @@
+#include "linevalues.h"
 #include "pokersquares.h"
 #include "recordingoutside.h"
 #include "scoring.h"
@@ -186,3 +187,18 @@ TEST(SquaresAdvisor, RefusesPositionsThatCannotOccur) {
 }
 
 } // namespace
+
+// Learning keeps the table of the round its judge rates highest, not the
+// last one: rounds of greedy play do not improve steadily.
+TEST(SquaresAdvisor, LearningKeepsTheBestRatedRound) {
+    std::vector<std::vector<float>> tables;
+    const std::vector<double> ratings = {1.0, 3.0, 2.0};
+    const TLineValues best = LearnLineValues(
+        AmericanScoring, 3, 200, 0.2, 5, [&](int round, const TLineValues& values) {
+            tables.push_back(values.Table());
+            return ratings[static_cast<std::size_t>(round)];
+        });
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_NE(tables[1], tables[2]);
+    EXPECT_EQ(best.Table(), tables[1]);
+}

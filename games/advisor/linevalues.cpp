@@ -54,11 +54,9 @@ std::size_t TLineValues::Slot(const TBoardLine& line, int index, const TSquaresB
     int rivals = 0; // lines that want the same suit share its unseen cards
     if (line.Count > 0 && line.Suit < 4) {
         flush = 1 + std::min(board.UnseenSuit[static_cast<std::size_t>(line.Suit)], FlushSlots - 2);
-        for (int other = 0; other < BoardLines; ++other) {
-            const TBoardLine& rival = board.Lines[static_cast<std::size_t>(other)];
-            if (other != index && rival.Suit == line.Suit && rival.Count < 5)
-                ++rivals;
-        }
+        const TBoardLine& self = board.Lines[static_cast<std::size_t>(index)];
+        rivals = board.OpenLinesOfSuit[static_cast<std::size_t>(line.Suit)] -
+                 (self.Count < 5 && self.Suit == line.Suit ? 1 : 0);
         rivals = std::min(rivals, RivalSlots - 1);
     }
     int run = 0;

@@ -147,8 +147,9 @@ TEST(SquaresAdvisor, StopsWhenCancelledFromAnotherThread) {
     game.TableauClick(6);
     std::atomic<bool> cancel{false};
     TAdviceLimits limits;
-    limits.Milliseconds = 600'000; // ten minutes: only the cancel ends it
-    limits.WallMilliseconds = 600'000;
+    // More rounds than any machine plays in minutes, and a fixed number of
+    // rounds never stops early on a decided move: only the cancel ends it.
+    limits.Rounds = 1'000'000'000;
     limits.Cancel = &cancel;
     std::thread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));

@@ -1,8 +1,10 @@
 // Learns the line values of the Poker Squares advisor by self-play and writes
 // them as C++ source:
-//   advisortrain [--rounds R] [--games G] [--explore E] [--seed S] OUT.inc
-// Prints, per scoring system, the mean score of greedy play on the learned
-// values over fresh random deals.
+//   advisortrain [--rounds R] [--games G] [--explore E] [--seed S]
+//                [--only SYSTEM] OUT.inc
+// Prints, per scoring system (or only the one given: 0 English, 1 American,
+// 2 Wild), each round's and the final mean score of greedy play on the
+// learned values over random deals.
 #include "linevalues.h"
 #include "scoring.h"
 
@@ -60,7 +62,7 @@ int main(int argc, char** argv) {
     }
     if (out == nullptr) {
         std::fprintf(stderr, "usage: advisortrain [--rounds R] [--games G] [--explore E] "
-                             "[--seed S] OUT.inc\n");
+                             "[--seed S] [--only SYSTEM] OUT.inc\n");
         return 2;
     }
     std::ofstream file(out);

@@ -10,7 +10,7 @@ namespace {
 
 // Slot layout, innermost first.
 constexpr int ShapeSlots = RankShapes;
-constexpr int FlushSlots = 14; // 0 no flush possible, else 1 + unseen of its suit (capped)
+constexpr int FlushSlots = 14; // 0 no flush possible, else 1 + unseen of its suit
 constexpr int RunSlots = 3;    // 0 no run possible, 1 one way, 2 more ways
 constexpr int OutSlots = 8;    // unseen cards of the line's ranks (capped)
 constexpr int RivalSlots = 3;  // other open lines of the line's only suit: 0, 1, more
@@ -69,7 +69,9 @@ std::size_t TLineValues::Slot(const TBoardLine& line, int index, const TSquaresB
     const int time = std::min(freeCells / 3, TimeSlots - 1);
     const int side = index < BoardLines / 2 ? 0 : 1;
     std::size_t slot = static_cast<std::size_t>(
-        (((((side * TimeSlots + time) * RivalSlots + rivals) * OutSlots + outs) * RunSlots + run) * FlushSlots + flush) *
+        (((((side * TimeSlots + time) * RivalSlots + rivals) * OutSlots + outs) * RunSlots + run) *
+             FlushSlots +
+         flush) *
             ShapeSlots +
         line.Shape);
     if (wild_) {

@@ -5,9 +5,11 @@
 //   games N mean M sd S min A max B median-ms-per-move T max-ms-per-move U
 //
 // advisor_bench --deals FIRST-LAST --system 0|1|2 [--ms-per-move N]
-//               [--player advisor|greedy|random]
-// greedy puts each card where the lines as they stand score most; random
-// picks a free cell at random (seeded by the deal number).
+//               [--rounds N] [--player advisor|greedy|lines|random]
+// greedy puts each card where the lines as they stand score most; lines
+// plays as the advisor's play-outs do (greedy on the learned line values);
+// random picks a free cell at random (seeded by the deal number).  --rounds
+// gives the advisor a fixed number of random orders instead of a time.
 #include "gameoutside.h"
 #include "pokersquares.h"
 #include "scoring.h"
@@ -32,7 +34,7 @@ struct QuietOutside : TGameOutside {
     void RecordResult(int, int) override {}
 };
 
-enum class Player { Advisor, Greedy, Random };
+enum class Player { Advisor, Greedy, Lines, Random };
 
 // The cell where the grid, scored as it stands, is worth most with the card.
 int GreedyChoice(const TPokerSquaresGame& game, int scoreSystem) {
@@ -74,6 +76,7 @@ int main(int argc, char** argv) {
     int system = AmericanScoring;
     int ms = DefaultAdviceMilliseconds;
     Player player = Player::Advisor;
+    int rounds = 0;
     for (int i = 1; i < argc; ++i) {
         const bool more = i + 1 < argc;
         if (std::strcmp(argv[i], "--deals") == 0 && more && ParseDeals(argv[i + 1], first, last)) {
@@ -85,11 +88,15 @@ int main(int argc, char** argv) {
         } else if (std::strcmp(argv[i], "--player") == 0 && more) {
             const std::string name = argv[++i];
             player = name == "greedy"   ? Player::Greedy
+                     : name == "lines"  ? Player::Lines
                      : name == "random" ? Player::Random
                                         : Player::Advisor;
+        } else if (std::strcmp(argv[i], "--rounds") == 0 && more) {
+            rounds = std::max(0, std::atoi(argv[++i]));
         } else {
             std::fprintf(stderr, "usage: advisor_bench --deals FIRST-LAST --system 0|1|2 "
-                                 "[--ms-per-move N] [--player advisor|greedy|random]\n");
+                                 "[--ms-per-move N] [--rounds N] "
+                                 "[--player advisor|greedy|lines|random]\n");
             return 2;
         }
     }
@@ -109,6 +116,7 @@ int main(int argc, char** argv) {
             if (player == Player::Advisor) {
                 TAdviceLimits limits;
                 limits.Milliseconds = ms;
+                limits.Rounds = rounds;
                 limits.Seed = static_cast<std::uint64_t>(deal) * 100 + game.MoveCount;
                 const auto start = std::chrono::steady_clock::now();
                 const double cpuStart = ThreadCpuMilliseconds();
@@ -120,6 +128,8 @@ int main(int argc, char** argv) {
                 cell = advice.Cells.front().Cell;
             } else if (player == Player::Greedy) {
                 cell = GreedyChoice(game, system);
+            } else if (player == Player::Lines) {
+                cell = PlayOutChoice(SquaresPositionOf(game), system);
             } else {
                 std::vector<int> free;
                 for (int c = 0; c < GridPlaces; ++c)

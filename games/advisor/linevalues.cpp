@@ -10,12 +10,13 @@ namespace {
 
 // Slot layout, innermost first.
 constexpr int ShapeSlots = RankShapes;
-constexpr int FlushSlots = 8;  // 0 no flush possible, else 1 + unseen of its suit (capped)
+constexpr int FlushSlots = 14; // 0 no flush possible, else 1 + unseen of its suit
 constexpr int RunSlots = 3;    // 0 no run possible, 1 one way, 2 more ways
 constexpr int OutSlots = 8;    // unseen cards of the line's ranks (capped)
 constexpr int RivalSlots = 3;  // other open lines of the line's only suit: 0, 1, more
 constexpr int TimeSlots = 9;   // free cells / 3
 constexpr int HeightSlots = 4; // Wild only: mean card value
+constexpr int SideSlots = 2;   // a row or a column
 
 int RunWays(unsigned mask) {
     int ways = 0;
@@ -44,7 +45,7 @@ const std::array<std::uint8_t, 1 << 13>& RunWaysTable() {
 TLineValues::TLineValues(int scoreSystem)
     : system_(scoreSystem), wild_(scoreSystem != EnglishScoring && scoreSystem != AmericanScoring),
       values_(static_cast<std::size_t>(ShapeSlots * FlushSlots * RunSlots * OutSlots * RivalSlots *
-                                       TimeSlots * (wild_ ? HeightSlots : 1)),
+                                       TimeSlots * SideSlots * (wild_ ? HeightSlots : 1)),
               0.0f) {}
 
 std::size_t TLineValues::Slot(const TBoardLine& line, int index, const TSquaresBoard& board,
@@ -53,11 +54,9 @@ std::size_t TLineValues::Slot(const TBoardLine& line, int index, const TSquaresB
     int rivals = 0; // lines that want the same suit share its unseen cards
     if (line.Count > 0 && line.Suit < 4) {
         flush = 1 + std::min(board.UnseenSuit[static_cast<std::size_t>(line.Suit)], FlushSlots - 2);
-        for (int other = 0; other < BoardLines; ++other) {
-            const TBoardLine& rival = board.Lines[static_cast<std::size_t>(other)];
-            if (other != index && rival.Suit == line.Suit && rival.Count < 5)
-                ++rivals;
-        }
+        const TBoardLine& self = board.Lines[static_cast<std::size_t>(index)];
+        rivals = board.OpenLinesOfSuit[static_cast<std::size_t>(line.Suit)] -
+                 (self.Count < 5 && self.Suit == line.Suit ? 1 : 0);
         rivals = std::min(rivals, RivalSlots - 1);
     }
     int run = 0;
@@ -68,8 +67,11 @@ std::size_t TLineValues::Slot(const TBoardLine& line, int index, const TSquaresB
         outs += board.UnseenRank[static_cast<std::size_t>(std::countr_zero(mask))];
     outs = std::min(outs, OutSlots - 1);
     const int time = std::min(freeCells / 3, TimeSlots - 1);
+    const int side = index < BoardLines / 2 ? 0 : 1;
     std::size_t slot = static_cast<std::size_t>(
-        ((((time * RivalSlots + rivals) * OutSlots + outs) * RunSlots + run) * FlushSlots + flush) *
+        (((((side * TimeSlots + time) * RivalSlots + rivals) * OutSlots + outs) * RunSlots + run) *
+             FlushSlots +
+         flush) *
             ShapeSlots +
         line.Shape);
     if (wild_) {
@@ -116,9 +118,12 @@ int GreedyCell(const TSquaresBoard& board, int card, const TLineValues& values) 
 }
 
 TLineValues LearnLineValues(int scoreSystem, int rounds, int gamesPerRound, double explore,
-                            std::uint32_t seed) {
+                            std::uint32_t seed,
+                            const std::function<double(int, const TLineValues&)>& judge) {
     std::mt19937 random(seed);
     TLineValues values(scoreSystem);
+    TLineValues best(scoreSystem);
+    double bestRating = 0.0;
     std::array<int, 52> deck{};
     for (int n = 0; n < 52; ++n)
         deck[static_cast<std::size_t>(n)] = n;
@@ -159,12 +164,24 @@ TLineValues LearnLineValues(int scoreSystem, int rounds, int gamesPerRound, doub
                 }
             }
         }
-        // A kind of line seldom met keeps part of its old value.
-        constexpr double Prior = 20.0;
+        // A kind of line seldom met keeps part of its old value; every kind
+        // keeps some, or the greedy play swings between two ways of playing
+        // from round to round.
+        constexpr double Prior = 5.0;
+        constexpr double Keep = 0.3;
         std::vector<float>& table = values.Table();
-        for (std::size_t slot = 0; slot < table.size(); ++slot)
-            table[slot] =
-                static_cast<float>((sum[slot] + Prior * table[slot]) / (count[slot] + Prior));
+        const double keep = round == 0 ? 0.0 : Keep;
+        for (std::size_t slot = 0; slot < table.size(); ++slot) {
+            const double learned = (sum[slot] + Prior * table[slot]) / (count[slot] + Prior);
+            table[slot] = static_cast<float>(keep * table[slot] + (1.0 - keep) * learned);
+        }
+        if (judge) {
+            const double rating = judge(round, values);
+            if (round == 0 || rating > bestRating) {
+                best = values;
+                bestRating = rating;
+            }
+        }
     }
-    return values;
+    return judge ? best : values;
 }

@@ -1,13 +1,17 @@
 // What a line of the grid is worth before it is full: the mean final score,
-// learned from self-play, of lines of the same kind (rank shape, flush and
-// run chances, how many cards of its ranks and suit are still unseen, how many
-// other lines still wait for cards of its suit, how many cells are free, and
-// under Wild how high its cards are).  A full line is worth its score.
+// learned from self-play, of lines of the same kind (row or column, rank
+// shape, flush and run chances, how many cards of its ranks and suit are
+// still unseen, how many other lines still wait for cards of its suit, how
+// many cells are free, and under Wild how high its cards are).  A full line
+// is worth its score.  Rows and columns learn apart, so that greedy play
+// settles into giving them different work (runs of ranks in one, suits in
+// the other) instead of wanting the same cards everywhere.
 #pragma once
 
 #include "squaresboard.h"
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -46,6 +50,10 @@ int GreedyCell(const TSquaresBoard& board, int card, const TLineValues& values);
 // Self-play learning: rounds of games where each move is greedy on the
 // current values (the share `explore` of moves random, so that kinds of line
 // the greedy play avoids are still met), each round averaging the final line
-// scores of every kind of line met.  Returns the new table.
+// scores of every kind of line met.  After each round `judge` (when given)
+// rates the table; the best rated is returned, as learning by rounds of
+// greedy play does not improve steadily.  Without a judge the last round's
+// table is returned.
 TLineValues LearnLineValues(int scoreSystem, int rounds, int gamesPerRound, double explore,
-                            std::uint32_t seed);
+                            std::uint32_t seed,
+                            const std::function<double(int, const TLineValues&)>& judge = {});

@@ -9,12 +9,11 @@
 namespace {
 #include "linevalues_data.inc"
 
-TLineValues Load(int system, const double* begin, const double* end) {
+TLineValues Load(int system, const float* begin, const float* end) {
     TLineValues values(system);
     if (static_cast<std::size_t>(end - begin) != values.Slots())
         throw std::logic_error("the learned line values do not fit the table");
-    std::transform(begin, end, values.Table().begin(),
-                   [](double v) { return static_cast<float>(v); });
+    std::copy(begin, end, values.Table().begin());
     return values;
 }
 } // namespace

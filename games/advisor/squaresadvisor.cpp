@@ -135,6 +135,10 @@ void TSquaresPosition::SetUnseenFromGrid() {
     Unseen = all;
 }
 
+int PlayOutChoice(const TSquaresPosition& position, int scoreSystem) {
+    return GreedyCell(BoardOf(position), position.Card, TLineValues::For(scoreSystem));
+}
+
 TAdvice AdviseMove(const TSquaresPosition& position, int scoreSystem, const TAdviceLimits& limits) {
     const TSquaresBoard board = BoardOf(position);
     const TLineValues& values = TLineValues::For(scoreSystem);
@@ -150,6 +154,12 @@ TAdvice AdviseMove(const TSquaresPosition& position, int scoreSystem, const TAdv
     PairedScores paired(candidates.size());
     std::vector<double> scores(candidates.size(), 0.0);
     int active = static_cast<int>(candidates.size());
+
+    // The evaluator's and the line values' lookup tables are made on first
+    // use: make them before the clock starts, so that the first search of a
+    // session is as deep as any other.
+    (void)board.Score(scoreSystem);
+    (void)GreedyCell(board, position.Card, values);
 
     TAdvice advice;
     std::mt19937_64 random(limits.Seed);

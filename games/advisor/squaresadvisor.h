@@ -25,9 +25,9 @@ struct TSquaresPosition {
 };
 
 // The search time per move when none is given: strong enough (see
-// bench/advisor_bench) and quick enough for a hint.  Many moves are decided
-// well before it.
-inline constexpr int DefaultAdviceMilliseconds = 100;
+// bench/advisor_bench; a third of this plays about a point a game worse) and
+// quick enough for a hint.  Most moves are decided well before it.
+inline constexpr int DefaultAdviceMilliseconds = 300;
 
 struct TAdviceLimits {
     // Processor time of the searching thread for the whole search
@@ -61,3 +61,7 @@ double ThreadCpuMilliseconds();
 // twice, no card to place, no free cell, the card to place among the unseen).
 TAdvice AdviseMove(const TSquaresPosition& position, int scoreSystem,
                    const TAdviceLimits& limits = {});
+
+// The cell the search's play-outs would choose, without searching: greedy on
+// the learned line values (for comparison).  Throws as AdviseMove does.
+int PlayOutChoice(const TSquaresPosition& position, int scoreSystem);

@@ -13,8 +13,11 @@ namespace {
 struct ShapeTables {
     std::array<std::array<std::uint8_t, 5>, RankShapes> next{};
     std::array<bool, 1 << 13> run{};
+    std::array<FastCard, 52> codes{}; // the evaluator's code of each card
 
     ShapeTables() {
+        for (int card = 0; card < 52; ++card)
+            codes[static_cast<std::size_t>(card)] = FastCardOf(card);
         std::map<std::vector<int>, int> ids;
         std::vector<std::vector<int>> shapes;
         // Partitions of 0 to 5, smallest count first, so the empty shape is 0.
@@ -87,12 +90,17 @@ bool RunPossible(unsigned rankMask) {
     return Tables().run[rankMask];
 }
 
+// Play-outs add millions of cards: one table look-up each for the code and
+// the shape.
 void TBoardLine::Add(int card) {
+    const ShapeTables& tables = Tables();
     const int rank = RankOf(card);
     const int suit = SuitOf(card);
-    Sum += FastCardOf(card);
+    Sum += tables.codes[static_cast<std::size_t>(card)];
     ++Count;
-    Shape = NextRankShape(Shape, RankCount[static_cast<std::size_t>(rank)]);
+    const std::uint8_t held = RankCount[static_cast<std::size_t>(rank)];
+    Shape = tables.next[static_cast<std::size_t>(Shape)][held];
+    Ranks += held == 0 ? 1 : 0;
     ++RankCount[static_cast<std::size_t>(rank)];
     RankMask |= 1u << rank;
     Suit = Suit == -1 || Suit == suit ? suit : 4;
@@ -112,8 +120,14 @@ void TSquaresBoard::See(int card) {
 
 void TSquaresBoard::Place(int cell, int card) {
     Cells[static_cast<std::size_t>(cell)] = card;
-    Lines[static_cast<std::size_t>(RowOf(cell))].Add(card);
-    Lines[static_cast<std::size_t>(ColumnOf(cell))].Add(card);
+    for (int index : {RowOf(cell), ColumnOf(cell)}) {
+        TBoardLine& line = Lines[static_cast<std::size_t>(index)];
+        if (line.Suit >= 0 && line.Suit < 4)
+            --OpenLinesOfSuit[static_cast<std::size_t>(line.Suit)];
+        line.Add(card);
+        if (line.Count < 5 && line.Suit < 4)
+            ++OpenLinesOfSuit[static_cast<std::size_t>(line.Suit)];
+    }
     --FreeCount;
 }
 

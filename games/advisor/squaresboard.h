@@ -42,10 +42,11 @@ struct TBoardLine {
     int Suit = -1;    // -1 before the first card, 0 to 3 while all share it, 4 mixed
     int ValueSum = 0; // ace 14, two 2, ... king 13
     unsigned RankMask = 0;
+    int Ranks = 0; // distinct ranks
     std::array<std::uint8_t, 13> RankCount{};
 
     void Add(int card);
-    bool Paired() const { return Count != std::popcount(RankMask); }
+    bool Paired() const { return Count != Ranks; }
 };
 
 class TSquaresBoard {
@@ -58,6 +59,8 @@ public:
     int FreeCount = BoardCells;
     std::array<int, 13> UnseenRank;
     std::array<int, 4> UnseenSuit;
+    // Lines not yet full whose cards all share the suit.
+    std::array<int, 4> OpenLinesOfSuit{};
 
     // The card is known to the player now (offered or placed).
     void See(int card);

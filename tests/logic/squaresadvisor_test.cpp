@@ -1,3 +1,4 @@
+#include "linevalues.h"
 #include "pokersquares.h"
 #include "recordingoutside.h"
 #include "scoring.h"
@@ -146,8 +147,9 @@ TEST(SquaresAdvisor, StopsWhenCancelledFromAnotherThread) {
     game.TableauClick(6);
     std::atomic<bool> cancel{false};
     TAdviceLimits limits;
-    limits.Milliseconds = 600'000; // ten minutes: only the cancel ends it
-    limits.WallMilliseconds = 600'000;
+    // More rounds than any machine plays in minutes, and a fixed number of
+    // rounds never stops early on a decided move: only the cancel ends it.
+    limits.Rounds = 1'000'000'000;
     limits.Cancel = &cancel;
     std::thread stopper([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(50));
@@ -183,6 +185,57 @@ TEST(SquaresAdvisor, RefusesPositionsThatCannotOccur) {
         full.Cells[static_cast<std::size_t>(cell)] = 20 + cell;
     full.SetUnseenFromGrid();
     EXPECT_THROW(AdviseMove(full, 1, FixedRounds(1)), std::invalid_argument);
+}
+
+// What the board keeps as cards are placed (distinct ranks, open lines of
+// each suit) equals what its cells say, over whole random games.
+TEST(SquaresAdvisor, BoardCountsFollowItsCells) {
+    std::mt19937 random(9);
+    for (int game = 0; game < 200; ++game) {
+        std::vector<int> deck(52), cells(25);
+        std::iota(deck.begin(), deck.end(), 0);
+        std::iota(cells.begin(), cells.end(), 0);
+        std::shuffle(deck.begin(), deck.end(), random);
+        std::shuffle(cells.begin(), cells.end(), random);
+        TSquaresBoard board;
+        for (int k = 0; k < 25; ++k) {
+            board.See(deck[static_cast<std::size_t>(k)]);
+            board.Place(cells[static_cast<std::size_t>(k)], deck[static_cast<std::size_t>(k)]);
+            std::array<int, 4> open{};
+            for (int line = 0; line < BoardLines; ++line) {
+                std::set<int> ranks, suits;
+                int count = 0;
+                for (int cell = 0; cell < BoardCells; ++cell) {
+                    const int card = board.Cells[static_cast<std::size_t>(cell)];
+                    if (card == NoCard || (RowOf(cell) != line && ColumnOf(cell) != line))
+                        continue;
+                    ranks.insert(RankOf(card));
+                    suits.insert(SuitOf(card));
+                    ++count;
+                }
+                const TBoardLine& kept = board.Lines[static_cast<std::size_t>(line)];
+                EXPECT_EQ(kept.Paired(), count != static_cast<int>(ranks.size()));
+                if (count > 0 && count < 5 && suits.size() == 1)
+                    ++open[static_cast<std::size_t>(*suits.begin())];
+            }
+            ASSERT_EQ(board.OpenLinesOfSuit, open) << "game " << game << " card " << k;
+        }
+    }
+}
+
+// Learning keeps the table of the round its judge rates highest, not the
+// last one: rounds of greedy play do not improve steadily.
+TEST(SquaresAdvisor, LearningKeepsTheBestRatedRound) {
+    std::vector<std::vector<float>> tables;
+    const std::vector<double> ratings = {1.0, 3.0, 2.0};
+    const TLineValues best =
+        LearnLineValues(AmericanScoring, 3, 200, 0.2, 5, [&](int round, const TLineValues& values) {
+            tables.push_back(values.Table());
+            return ratings[static_cast<std::size_t>(round)];
+        });
+    ASSERT_EQ(tables.size(), 3u);
+    EXPECT_NE(tables[1], tables[2]);
+    EXPECT_EQ(best.Table(), tables[1]);
 }
 
 } // namespace

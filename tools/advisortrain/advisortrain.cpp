@@ -1,8 +1,10 @@
 // Learns the line values of the Poker Squares advisor by self-play and writes
 // them as C++ source:
-//   advisortrain [--rounds R] [--games G] [--explore E] [--seed S] OUT.inc
-// Prints, per scoring system, the mean score of greedy play on the learned
-// values over fresh random deals.
+//   advisortrain [--rounds R] [--games G] [--explore E] [--seed S]
+//                [--only SYSTEM] OUT.inc
+// Prints, per scoring system (or only the one given: 0 English, 1 American,
+// 2 Wild), each round's and the final mean score of greedy play on the
+// learned values over random deals.
 #include "linevalues.h"
 #include "scoring.h"
 
@@ -38,11 +40,12 @@ double GreedyMean(const TLineValues& values, int games, std::uint32_t seed) {
 } // namespace
 
 int main(int argc, char** argv) {
-    int rounds = 8;
-    int games = 600000;
-    double explore = 0.3;
+    int rounds = 16;
+    int games = 300000;
+    double explore = 0.2;
     std::uint32_t seed = 2024;
     const char* out = nullptr;
+    int only = -1;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--rounds") == 0 && i + 1 < argc)
             rounds = std::atoi(argv[++i]);
@@ -52,12 +55,14 @@ int main(int argc, char** argv) {
             explore = std::atof(argv[++i]);
         else if (std::strcmp(argv[i], "--seed") == 0 && i + 1 < argc)
             seed = static_cast<std::uint32_t>(std::atoi(argv[++i]));
+        else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
+            only = std::atoi(argv[++i]);
         else
             out = argv[i];
     }
     if (out == nullptr) {
         std::fprintf(stderr, "usage: advisortrain [--rounds R] [--games G] [--explore E] "
-                             "[--seed S] OUT.inc\n");
+                             "[--seed S] [--only SYSTEM] OUT.inc\n");
         return 2;
     }
     std::ofstream file(out);
@@ -67,18 +72,30 @@ int main(int argc, char** argv) {
          << "; do not edit.\n// One array per scoring system: English, American, Wild.\n";
     const char* names[] = {"English", "American", "Wild"};
     for (int system = 0; system < 3; ++system) {
-        const TLineValues values = LearnLineValues(system, rounds, games, explore, seed + system);
+        if (only >= 0 && system != only)
+            continue;
+        // Each round's table is rated by greedy play on the same deals, other
+        // than those of the final figure, so that picking the best round does
+        // not flatter it.
+        const auto judge = [&](int round, const TLineValues& table) {
+            const double mean = GreedyMean(table, 10000, 1000);
+            std::printf("  %s round %d: greedy mean %.2f\n", names[system], round + 1, mean);
+            std::fflush(stdout);
+            return mean;
+        };
+        const TLineValues values =
+            LearnLineValues(system, rounds, games, explore, seed + system, judge);
         std::printf("%s: greedy mean %.2f over 20000 deals\n", names[system],
                     GreedyMean(values, 20000, 7));
         std::fflush(stdout);
-        file << "constexpr double " << names[system] << "LineValues[] = {";
+        file << "constexpr float " << names[system] << "LineValues[] = {";
         int column = 0;
         for (float v : values.Table()) {
             char text[32];
-            std::snprintf(text, sizeof text, "%.4g,", static_cast<double>(v));
-            if (std::strcmp(text, "0,") == 0)
-                std::strcpy(text, "0,");
-            file << (column++ % 16 == 0 ? "\n" : "") << text;
+            std::snprintf(text, sizeof text, "%.4g", static_cast<double>(v));
+            // Whole numbers stay as they are; others are float literals.
+            const bool whole = std::strpbrk(text, ".e") == nullptr;
+            file << (column++ % 16 == 0 ? "\n" : "") << text << (whole ? "," : "f,");
         }
         file << "\n};\n";
     }

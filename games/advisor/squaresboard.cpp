@@ -12,7 +12,6 @@ namespace {
 // A rank shape is the list of how often each rank occurs, largest first.
 struct ShapeTables {
     std::array<std::array<std::uint8_t, 5>, RankShapes> next{};
-    std::array<bool, 1 << 13> run{};
     std::array<FastCard, 52> codes{}; // the evaluator's code of each card
 
     ShapeTables() {
@@ -62,16 +61,6 @@ struct ShapeTables {
                         static_cast<std::uint8_t>(found->second);
             }
         }
-        // Runs: ace to five ... nine to king, and ten to ace.
-        for (unsigned mask = 0; mask < run.size(); ++mask) {
-            for (int low = 0; low <= 9; ++low) {
-                unsigned window = 0;
-                for (int k = 0; k < 5; ++k)
-                    window |= 1u << ((low + k) % 13);
-                if ((mask & ~window) == 0)
-                    run[mask] = true;
-            }
-        }
     }
 };
 
@@ -81,14 +70,6 @@ const ShapeTables& Tables() {
 }
 
 } // namespace
-
-int NextRankShape(int shape, int held) {
-    return Tables().next[static_cast<std::size_t>(shape)][static_cast<std::size_t>(held)];
-}
-
-bool RunPossible(unsigned rankMask) {
-    return Tables().run[rankMask];
-}
 
 // Play-outs add millions of cards: one table look-up each for the code and
 // the shape.

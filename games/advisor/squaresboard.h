@@ -6,7 +6,6 @@
 #include "fasteval.h"
 
 #include <array>
-#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -30,10 +29,6 @@ constexpr int ColumnOf(int cell) {
 
 // The rank shapes of up to five cards (one pair, two pair, three and one, ...).
 inline constexpr int RankShapes = 19;
-// The shape after one more card whose rank the line held `held` times before.
-int NextRankShape(int shape, int held);
-// Whether some run of five values (ace low or high) holds all these ranks.
-bool RunPossible(unsigned rankMask);
 
 struct TBoardLine {
     FastCard Sum = FastEmpty;

@@ -10,10 +10,10 @@
 // plays as the advisor's play-outs do (greedy on the learned line values);
 // random picks a free cell at random (seeded by the deal number).  --rounds
 // gives the advisor a fixed number of random orders instead of a time.
-#include "gameoutside.h"
-#include "pokersquares.h"
-#include "scoring.h"
-#include "squaresposition.h"
+#include "games/framework/gameoutside.h"
+#include "games/pokersquares/pokersquares.h"
+#include "hands/scoring.h"
+#include "games/pokersquares/squaresposition.h"
 
 #include <algorithm>
 #include <chrono>
@@ -31,7 +31,7 @@ namespace {
 struct QuietOutside : TGameOutside {
     bool Confirm(const std::string&) override { return true; }
     void PlaySound(GameSound) override {}
-    void RecordResult(int, int) override {}
+    void RecordResult(int) override {}
 };
 
 enum class Player { Advisor, Greedy, Lines, Random };

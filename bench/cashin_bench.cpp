@@ -2,11 +2,12 @@
 // a click to the window repainted, median and 95th percentile, for each kind
 // of move (a placement, a cash-in by its label).
 // Run: build/bench/cashin_bench [hands]   (QT_QPA_PLATFORM=offscreen by default)
-#include "cashinpanel.h"
-#include "pokereliminationform.h"
-#include "pokerpuzzleform.h"
-#include "scoresheet.h"
-#include "windowtiming.h"
+#include "shell/catalogue.h"
+#include "games/framework/window/cashinpanel.h"
+#include "games/pokerelimination/window/pokereliminationform.h"
+#include "games/pokerpuzzle/window/pokerpuzzleform.h"
+#include "games/framework/window/scoresheet.h"
+#include "bench/windowtiming.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -19,7 +20,7 @@ namespace {
 
 void BenchElimination(int hands) {
     PlaceWindow("Poker Elimination", 700, 560);
-    TPokerEliminationForm form;
+    TPokerEliminationForm form(CatalogueRowOf<TPokerEliminationForm>().Traits);
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     std::vector<double> placements, cashIns;
@@ -55,7 +56,7 @@ void BenchElimination(int hands) {
 
 void BenchPuzzle(int hands) {
     PlaceWindow("Poker Puzzle", 700, 560);
-    TPokerPuzzleForm form;
+    TPokerPuzzleForm form(CatalogueRowOf<TPokerPuzzleForm>().Traits);
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     std::vector<double> slides, cashIns;

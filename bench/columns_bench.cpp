@@ -4,9 +4,10 @@
 // the score sheet and the ten cash-in choices change) and for a placement
 // (a press on the top row: the card falls to the bottom of its column).
 // Run: build/bench/columns_bench [games]   (QT_QPA_PLATFORM=offscreen by default)
-#include "cashinpanel.h"
-#include "pokercolumnsform.h"
-#include "windowtiming.h"
+#include "shell/catalogue.h"
+#include "games/framework/window/cashinpanel.h"
+#include "games/pokercolumns/window/pokercolumnsform.h"
+#include "bench/windowtiming.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
 
     std::vector<double> cashIns;
     std::vector<double> placements;
-    TPokerColumnsForm form;
+    TPokerColumnsForm form(CatalogueRowOf<TPokerColumnsForm>().Traits);
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     for (int game = 0; game < games; ++game) {

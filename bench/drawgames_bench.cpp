@@ -5,9 +5,10 @@
 // category scored (a new turn deck, five new cards, the score card and its
 // hints).
 // Run: build/bench/drawgames_bench [games]   (QT_QPA_PLATFORM=offscreen by default)
-#include "pokerholdemform.h"
-#include "pokeryachtform.h"
-#include "windowtiming.h"
+#include "shell/catalogue.h"
+#include "games/pokerholdem/window/pokerholdemform.h"
+#include "games/pokeryacht/window/pokeryachtform.h"
+#include "bench/windowtiming.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -26,7 +27,7 @@ double ClickToPaint(QWidget* form, QWidget* target, QWidget* last) {
 
 void BenchHoldem(int games) {
     PlaceWindow("Poker Holdem", 720, 440);
-    TPokerHoldemForm form;
+    TPokerHoldemForm form(CatalogueRowOf<TPokerHoldemForm>().Traits);
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     std::vector<double> cashIns;
@@ -45,7 +46,7 @@ void BenchHoldem(int games) {
 
 void BenchYacht(int games) {
     PlaceWindow("Poker Yacht", 610, 480);
-    TPokerYachtForm form;
+    TPokerYachtForm form(CatalogueRowOf<TPokerYachtForm>().Traits);
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     std::vector<double> turns;

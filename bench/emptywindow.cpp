@@ -2,7 +2,7 @@
 // pays, a main window with a menu bar and a list of the seven games (the same
 // rows, so the same letters to draw), timed the same way (bench/startup.sh).
 // It links Qt Widgets alone.
-#include "startupprobe.h"
+#include "shell/startupprobe.h"
 
 #include <QApplication>
 #include <QListWidget>

@@ -3,11 +3,12 @@
 // the whole set (53 faces, 3 backs, 3 marks) and the pictures a grid game
 // shows first (25 faces and the deck's back) -- and the memory the set takes.
 // Run headless: QT_QPA_PLATFORM=offscreen build/bench/fitcards_bench
-#include "artsetdraw.h"
-#include "cardart.h"
-#include "cardimages.h"
-#include "gamedata.h"
-#include "pokersquaresform.h"
+#include "shell/catalogue.h"
+#include "cards/views/artsetdraw.h"
+#include "resources/cardart/cardart.h"
+#include "cards/views/cardimages.h"
+#include "store/gamedata.h"
+#include "games/pokersquares/window/pokersquaresform.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,12 +27,13 @@ QSize fittedCard;
 // (a 30-pixel title bar above the client area).
 QSize MaximisedCard() {
     QTemporaryDir store;
+    RegisterGamesWithStore();
     InitGameData((store.path() + "/Tressalo.INI").toStdString());
     TCardImages::Install();
     WriteIniInteger("Options", "CardSize", 2);
     WriteIniInteger("Poker Squares", "Width", 1920);
     WriteIniInteger("Poker Squares", "Height", 1080 - 30);
-    TPokerSquaresForm form;
+    TPokerSquaresForm form(CatalogueRowOf<TPokerSquaresForm>().Traits);
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     form.resize(1920, 1080 - 30);

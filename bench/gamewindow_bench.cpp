@@ -3,8 +3,9 @@
 //     the score sheet), median and 95th percentile over whole games;
 //   - from opening the window to its first picture on screen.
 // Run: build/bench/gamewindow_bench [games]   (QT_QPA_PLATFORM=offscreen by default)
-#include "pokersquaresform.h"
-#include "windowtiming.h"
+#include "shell/catalogue.h"
+#include "games/pokersquares/window/pokersquaresform.h"
+#include "bench/windowtiming.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,7 +28,7 @@ int main(int argc, char* argv[]) {
         TPaintWatch watch;
         QElapsedTimer clock;
         clock.start();
-        TPokerSquaresForm form;
+        TPokerSquaresForm form(CatalogueRowOf<TPokerSquaresForm>().Traits);
         form.DeckPileView->installEventFilter(&watch); // the last view painted
         form.show();
         WaitForPaint(watch);
@@ -37,7 +38,7 @@ int main(int argc, char* argv[]) {
 
     // Clicks: each cell of each game, until the deck, painted last, has repainted.
     std::vector<double> clicks;
-    TPokerSquaresForm form;
+    TPokerSquaresForm form(CatalogueRowOf<TPokerSquaresForm>().Traits);
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     for (int game = 0; game < games; ++game) {

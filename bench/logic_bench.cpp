@@ -1,9 +1,9 @@
 // Hands classified per second over every five-card hand of one deck (by the
 // text evaluator and by the search evaluator), and numbered deals of 52 per
 // second.
-#include "cardpile.h"
-#include "fasteval.h"
-#include "pokercalc.h"
+#include "cards/cardpile.h"
+#include "hands/fasteval.h"
+#include "hands/pokercalc.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,7 +1,7 @@
 // Paint time of a pile view: a 25-card fan (the Poker Squares deck) on a
 // colour and on wallpaper.  Prints the median of many timed paints.
-#include "cardimages.h"
-#include "cardpileview.h"
+#include "cards/views/cardimages.h"
+#include "cards/views/cardpileview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

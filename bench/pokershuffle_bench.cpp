@@ -3,8 +3,9 @@
 // all ten lines classified and priced again, the score sheet relabelled and
 // a snapshot pushed) to the window repainted; median and 95th percentile.
 // Run: build/bench/pokershuffle_bench [swaps]   (QT_QPA_PLATFORM=offscreen by default)
-#include "pokershuffleform.h"
-#include "windowtiming.h"
+#include "shell/catalogue.h"
+#include "games/pokershuffle/window/pokershuffleform.h"
+#include "bench/windowtiming.h"
 
 #include <QApplication>
 #include <QTest>
@@ -26,7 +27,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> times;
     int counted = 0;
     {
-        TPokerShuffleForm form;
+        TPokerShuffleForm form(CatalogueRowOf<TPokerShuffleForm>().Traits);
         form.show();
         (void)QTest::qWaitForWindowExposed(&form);
         form.StartNewHand(1000);

@@ -1,7 +1,7 @@
 // Times the sound effects: how long a play call keeps its caller, and how
 // long decoding the five clips takes.  Runs against whatever sound server the
 // environment names (none on a build machine).
-#include "sound.h"
+#include "store/sound/sound.h"
 
 #include <QCoreApplication>
 

@@ -1,6 +1,6 @@
 // Reads of a 100 KB store: unchanged since the last read (one stat), and
 // changed (read and parsed again); and a write (read, lock, replace, flush).
-#include "gamedata.h"
+#include "store/gamedata.h"
 
 #include <benchmark/benchmark.h>
 

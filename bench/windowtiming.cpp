@@ -1,6 +1,7 @@
-#include "windowtiming.h"
+#include "shell/catalogue.h"
+#include "bench/windowtiming.h"
 
-#include "gamedata.h"
+#include "store/gamedata.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -24,6 +25,7 @@ TWindowBench::~TWindowBench() {
 
 void TWindowBench::OpenStore() {
     folder_ = new QTemporaryDir;
+    RegisterGamesWithStore();
     InitGameData((folder_->path() + "/Tressalo.INI").toStdString());
     WriteIniInteger("Options", "CardSize", 1);
     WriteIniInteger("Options", "BackgroundType", 1);

@@ -3,7 +3,7 @@
 // to the window repainted.
 #pragma once
 
-#include "gamehost.h"
+#include "games/framework/window/gamehost.h"
 
 #include <QObject>
 #include <QPoint>

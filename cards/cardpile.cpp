@@ -1,6 +1,6 @@
-#include "cardpile.h"
+#include "cards/cardpile.h"
 
-#include "dealrandom.h"
+#include "cards/dealrandom.h"
 
 #include <algorithm>
 #include <array>

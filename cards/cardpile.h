@@ -3,7 +3,7 @@
 // whichever pile the game decides holds them last.
 #pragma once
 
-#include "card.h"
+#include "cards/card.h"
 
 #include <cstdint>
 #include <vector>

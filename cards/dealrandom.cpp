@@ -1,4 +1,4 @@
-#include "dealrandom.h"
+#include "cards/dealrandom.h"
 
 #include <ctime>
 

@@ -1,4 +1,4 @@
-#include "context.h"
+#include "games/context.h"
 
 #include <cstring>
 

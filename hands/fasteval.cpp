@@ -1,4 +1,4 @@
-#include "fasteval.h"
+#include "hands/fasteval.h"
 
 #include <array>
 #include <atomic>

@@ -5,7 +5,7 @@
 // a card only adds that card's code, and one table look-up classifies it.
 #pragma once
 
-#include "pokercalc.h"
+#include "hands/pokercalc.h"
 
 #include <cstdint>
 #include <string_view>

@@ -1,4 +1,4 @@
-#include "pokercalc.h"
+#include "hands/pokercalc.h"
 
 #include <stdexcept>
 #include <utility>

@@ -1,6 +1,6 @@
-#include "scoring.h"
+#include "hands/scoring.h"
 
-#include "pokercalc.h"
+#include "hands/pokercalc.h"
 
 #include <stdexcept>
 

@@ -1,6 +1,6 @@
-#include "programresources.h"
+#include "resources/programresources.h"
 
-#include "rawpicture.h"
+#include "resources/rawpicture.h"
 
 #include <QFile>
 #include <QHash>
@@ -31,24 +31,6 @@ const QHash<int, QString>& StringTable() {
         {109, QStringLiteral("Blue Speckles")},
         {110, QStringLiteral("Green Speckles")},
         {111, QStringLiteral("Rocks")},
-        {300, QStringLiteral("Deal cards from the deck one by one, creating the best possible "
-                             "poker hands on the five rows and columns of a 5 x 5 grid.")},
-        {301, QStringLiteral("The game starts with twenty-five cards dealt to a 5 x 5 grid.  "
-                             "Rearrange the cards within the grid to make the best poker hands "
-                             "in the five rows and five columns.")},
-        {302, QStringLiteral("This game is a mixture of the best elements of Poker Squares and "
-                             "Poker Shuffle, requiring a bit of the skills and strategy of "
-                             "each.")},
-        {303, QStringLiteral("A poker version of the classic 'fifteen puzzle' game, where cards "
-                             "are moved in a 5 x 5 grid, using a single open space, in order to "
-                             "create poker hands.  As hands are created, they are cashed in.")},
-        {304, QStringLiteral("Cross Poker and Tetris, and this is what you get, a unique "
-                             "solitaire with intriguing card movement and strategy.")},
-        {305, QString::fromUtf8("Think 'Video Poker Meets Solitaire', and you\u2019ll have a "
-                                "pretty good concept of the idea behind this interesting "
-                                "two-deck poker patience.")},
-        {306, QStringLiteral("A version of the popular Poker Dice game played with cards instead "
-                             "of dice, using a short deck of 24 cards.")},
     };
     return table;
 }

@@ -9,7 +9,7 @@
 #include <optional>
 
 // A picture by name: "WALLBMP100" ... "WALLBMP111" (the wallpapers),
-// "BITMAP200" ... "BITMAP206" (the game pictures), "TITLE", "ICON16" ...
+// "TITLE", "ICON16" ...
 // "ICON256", and the small pictures "TB_NEWHAND", "TB_UNDO", "TB_STATS",
 // "TB_OPTIONS", "TB_EXIT", "TB_HELP", "BTN_PLAY", "BTN_RULES", "SPEAKER",
 // "BTN_DEAL", "BTN_CASHIN", each also with "_DISABLED".  A null image when
@@ -27,8 +27,8 @@ QIcon LoadProgramIcon(const QString& name);
 // The program's window icon, in the sizes windows are shown with (16 to 64).
 QIcon ProgramIcon();
 
-// The string table: 100 ... 111 the wallpaper names, 300 ... 306 the game
-// descriptions.  Empty for any other number.
+// The string table: 100 ... 111 the wallpaper names.  Empty for any other
+// number.
 QString LoadResString(int id);
 
 // A value of the version record by its block path, such as

@@ -1,4 +1,4 @@
-#include "rawpicture.h"
+#include "resources/rawpicture.h"
 
 #include <cstring>
 

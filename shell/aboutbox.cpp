@@ -1,9 +1,10 @@
-#include "aboutbox.h"
+#include "shell/aboutbox.h"
 
-#include "application.h"
-#include "gamedata.h"
-#include "programresources.h"
-#include "screenmetrics.h"
+#include "ui/application.h"
+#include "ui/helpviewer.h"
+#include "store/gamedata.h"
+#include "resources/programresources.h"
+#include "ui/screenmetrics.h"
 
 #include <QEvent>
 #include <QFrame>

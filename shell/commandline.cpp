@@ -1,6 +1,7 @@
-#include "commandline.h"
+#include "shell/commandline.h"
 
-#include "gamedata.h"
+#include "shell/catalogue.h"
+#include "store/gamedata.h"
 
 #include <QCommandLineParser>
 
@@ -52,10 +53,9 @@ void AddQtOptions(QCommandLineParser& parser) {
 
 std::optional<int> GameFromArgument(const QString& text) {
     if (const std::optional<int> index = WholeNumber(text))
-        return *index < GameCount ? index : std::nullopt;
-    for (int game = 0; game < GameCount; ++game)
-        if (text.compare(QString::fromStdString(GameNames[static_cast<std::size_t>(game)]),
-                         Qt::CaseInsensitive) == 0)
+        return *index < GameCount() ? index : std::nullopt;
+    for (int game = 0; game < GameCount(); ++game)
+        if (text.compare(QString::fromStdString(GameInfo(game).Name()), Qt::CaseInsensitive) == 0)
             return game;
     return std::nullopt;
 }
@@ -99,8 +99,10 @@ TCommandLine ParseCommandLine(const QStringList& args) {
         result.Game = GameFromArgument(name);
         if (!result.Game)
             return Failure(QStringLiteral("unknown game ") + Quoted(name) +
-                           QStringLiteral(": give its name, such as \"Poker Squares\", or its "
-                                          "number from 0 to 6"));
+                           QStringLiteral(": give its name, such as \"%1\", or its number from "
+                                          "0 to %2")
+                               .arg(QString::fromStdString(GameInfo(0).Name()))
+                               .arg(GameCount() - 1));
     }
     if (parser.isSet(deal)) {
         const QString number = parser.value(deal);
@@ -116,10 +118,10 @@ TCommandLine ParseCommandLine(const QStringList& args) {
 
 QString CommandLineHelp() {
     QString games;
-    for (int game = 0; game < GameCount; ++game)
+    for (int game = 0; game < GameCount(); ++game)
         games += QStringLiteral("                         %1  %2\n")
                      .arg(game)
-                     .arg(QString::fromStdString(GameNames[static_cast<std::size_t>(game)]));
+                     .arg(QString::fromStdString(GameInfo(game).Name()));
     return QStringLiteral(
                "Usage: tressalo [--game NAME|INDEX [--deal N]]\n"
                "Seven one-player poker solitaire card games.\n"

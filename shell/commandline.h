@@ -11,7 +11,7 @@
 struct TCommandLine {
     enum TAction { Run, ShowHelp, ShowVersion, Fail };
     TAction Action = Run;
-    std::optional<int> Game; // game index 0 to 6
+    std::optional<int> Game; // game index in the catalogue
     std::optional<int> Deal; // hand number 0 to 32766
     QString Error;           // for Fail: one line, without a line break
 };
@@ -26,5 +26,5 @@ TCommandLine ParseCommandLine(const QStringList& args);
 // The text --help prints.
 QString CommandLineHelp();
 
-// A game by its display name in any case, or by its index "0" to "6".
+// A game by its display name in any case, or by its index in the catalogue.
 std::optional<int> GameFromArgument(const QString& text);

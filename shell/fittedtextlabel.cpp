@@ -1,4 +1,4 @@
-#include "fittedtextlabel.h"
+#include "shell/fittedtextlabel.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>

@@ -1,15 +1,15 @@
-#include "application.h"
-#include "cardimages.h"
-#include "commandline.h"
-#include "context.h"
-#include "gamedata.h"
-#include "gameform.h"
-#include "pokermain.h"
-#include "programresources.h"
-#include "screenmetrics.h"
-#include "sharedforms.h"
-#include "shellgamehost.h"
-#include "startupprobe.h"
+#include "ui/application.h"
+#include "cards/views/cardimages.h"
+#include "shell/commandline.h"
+#include "games/context.h"
+#include "store/gamedata.h"
+#include "games/framework/window/gameform.h"
+#include "shell/pokermain.h"
+#include "resources/programresources.h"
+#include "ui/screenmetrics.h"
+#include "shell/sharedforms.h"
+#include "shell/shellgamehost.h"
+#include "shell/startupprobe.h"
 
 #include <QApplication>
 #include <QFont>
@@ -90,7 +90,6 @@ int main(int argc, char* argv[]) {
 
     TellStoreTheDisplay();
     TCardImages::Install();
-    SetUndoBeepHook([] { QApplication::beep(); });
     ConnectGameWindows();
 
     try {

@@ -1,13 +1,14 @@
-#include "optionsdialog.h"
+#include "shell/optionsdialog.h"
 
-#include "application.h"
-#include "cardpile.h"
-#include "cardpileview.h"
-#include "colorvalue.h"
-#include "gamedata.h"
-#include "programresources.h"
-#include "soundport.h"
-#include "wallpaper.h"
+#include "ui/application.h"
+#include "ui/helpviewer.h"
+#include "cards/cardpile.h"
+#include "cards/views/cardpileview.h"
+#include "ui/colorvalue.h"
+#include "store/gamedata.h"
+#include "resources/programresources.h"
+#include "store/sound/sound.h"
+#include "shell/wallpaper.h"
 
 #include <QCheckBox>
 #include <QColorDialog>
@@ -276,8 +277,8 @@ void TOptionsDialogForm::FormShow() {
         move(left, top);
     }
     // 3: the sound switches; mute bits are not shown.
-    SoundPort::LoadSettings();
-    const int mask = SoundPort::Mask();
+    LoadSoundSettings();
+    const int mask = SoundEnableMask;
     CheckBoxSound->setChecked((mask & MasterSwitch) != 0);
     chkSoundShuffle->setChecked((mask & Bit(TSoundClip::Shuffle)) != 0);
     chkSoundCardUp->setChecked((mask & Bit(TSoundClip::CardUp)) != 0);
@@ -443,10 +444,10 @@ void TOptionsDialogForm::CardSizeChange() {
 
 void TOptionsDialogForm::SoundPreviewClick(int sound) {
     const TSoundClip clip = Previews.at(static_cast<std::size_t>(sound));
-    const int saved = SoundPort::Mask();
-    SoundPort::SetMask(MasterSwitch | Bit(clip));
-    SoundPort::Play(clip);
-    SoundPort::SetMask(saved);
+    const int saved = SoundEnableMask;
+    SoundEnableMask = MasterSwitch | Bit(clip);
+    PlaySoundClip(clip);
+    SoundEnableMask = saved;
 }
 
 void TOptionsDialogForm::OKBtnClick() {
@@ -487,14 +488,14 @@ void TOptionsDialogForm::OKBtnClick() {
         WriteIniInteger("Options", "ImageNum", ListBoxWallpaper->currentRow());
         WriteIniString("Options", "Bitmap", lblBitmapFilenameLong->text().toStdString());
     });
-    SoundPort::LoadSettings();
+    LoadSoundSettings();
     // A refused write keeps the window open, so nothing seems saved that is not.
     if (written)
         accept();
 }
 
 void TOptionsDialogForm::CancelBtnClick() {
-    SoundPort::LoadSettings();
+    LoadSoundSettings();
     OptionsAppearanceChanged = false;
     QDialog::reject();
 }

@@ -1,22 +1,21 @@
-#include "pokermain.h"
+#include "shell/pokermain.h"
 
-#include "aboutbox.h"
-#include "application.h"
-#include "cardimages.h"
-#include "catalogue.h"
-#include "colorvalue.h"
-#include "fittedtextlabel.h"
-#include "gamedata.h"
-#include "gameregistry.h"
-#include "helpviewer.h"
-#include "optionsdialog.h"
-#include "programresources.h"
-#include "screenplacement.h"
-#include "sharedforms.h"
-#include "soundport.h"
-#include "statsdialog.h"
-#include "wallpaper.h"
-#include "windowplacement.h"
+#include "shell/aboutbox.h"
+#include "ui/application.h"
+#include "cards/views/cardimages.h"
+#include "shell/catalogue.h"
+#include "ui/colorvalue.h"
+#include "shell/fittedtextlabel.h"
+#include "store/gamedata.h"
+#include "shell/gamewindows.h"
+#include "ui/helpviewer.h"
+#include "shell/optionsdialog.h"
+#include "resources/programresources.h"
+#include "ui/windowplacement.h"
+#include "shell/sharedforms.h"
+#include "store/sound/sound.h"
+#include "shell/statsdialog.h"
+#include "shell/wallpaper.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -234,12 +233,12 @@ void TPokerMainForm::FormCreate(const std::filesystem::path& storeFile) {
     QApplication::setWindowIcon(icon);
     setWindowIcon(icon);
     RunReportingErrors([&] { InitGameData(storeFile); });
-    SoundPort::LoadSettings();
+    LoadSoundSettings();
     SetApplicationHelpFile(DefaultHelpFilePath());
     {
         const QSignalBlocker quiet(lstGames);
         lstGames->clear();
-        for (int g = 0; g < GameCount; ++g)
+        for (int g = 0; g < GameCount(); ++g)
             lstGames->addItem(QString::fromStdString(GameInfo(g).Name()));
         lstGames->setCurrentRow(0);
     }
@@ -318,13 +317,12 @@ void TPokerMainForm::FormResize() {
 
 void TPokerMainForm::lstGamesClick() {
     const int i = lstGames->currentRow();
-    if (i < 0 || i >= GameCount)
+    if (i < 0 || i >= GameCount())
         return;
     const TGameInfo& game = GameInfo(i);
-    imgScreenShot->setPixmap(
-        QPixmap::fromImage(LoadProgramPicture(QString::fromLatin1(game.Picture))));
+    imgScreenShot->setPixmap(QPixmap::fromImage(GameMiniature(i)));
     // Descriptions are read into a 200-character buffer.
-    lblGameDescription->setText(LoadResString(game.DescriptionId).left(199));
+    lblGameDescription->setText(QString::fromUtf8(game.Description).left(199));
     LoadGameStats(i);
     const TGameStats& stats = GameStats[static_cast<std::size_t>(i)];
     lblGameName->setText(QString::fromStdString(game.Name()));
@@ -338,20 +336,18 @@ void TPokerMainForm::btnPlayClick() {
 }
 
 void TPokerMainForm::LaunchGame(int index) {
-    if (index < 0 || index >= GameCount)
+    if (index < 0 || index >= GameCount())
         return;
-    const TGameWindowOpener& open = GameWindowFactory[static_cast<std::size_t>(index)];
-    if (!open)
+    if (!OpenGameWindow(index, this))
         return;
-    open(index, this);
     show();
     lstGamesClick();
 }
 
 void TPokerMainForm::btnRulesClick() {
     const int row = lstGames->currentRow();
-    if (row >= 0 && row < GameCount)
-        ShowHelpTopic(GameInfo(row).HelpTopic);
+    if (row >= 0 && row < GameCount())
+        ShowHelpTopic(GameInfo(row).Traits.HelpTopic);
 }
 
 void TPokerMainForm::mnuOptionsClick() {

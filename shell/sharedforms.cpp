@@ -1,8 +1,8 @@
-#include "sharedforms.h"
+#include "shell/sharedforms.h"
 
-#include "gameregistry.h"
-#include "optionsdialog.h"
-#include "statsdialog.h"
+#include "games/framework/window/selecthand.h"
+#include "shell/optionsdialog.h"
+#include "shell/statsdialog.h"
 
 namespace {
 TSharedForms* current = nullptr;
@@ -18,11 +18,11 @@ TSharedForms::~TSharedForms() {
     StatsDialogForm = nullptr;
 }
 
-QWidget* SharedSelectHandDialog() {
+TSelectHandForm* SharedSelectHandDialog() {
     if (current == nullptr)
         return nullptr;
-    if (!current->selectHand_ && SelectHandFormCreator)
-        current->selectHand_ = SelectHandFormCreator();
+    if (!current->selectHand_)
+        current->selectHand_ = std::make_unique<TSelectHandForm>();
     return current->selectHand_.get();
 }
 

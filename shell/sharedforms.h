@@ -1,5 +1,5 @@
 // The windows made once and kept, hidden, until the end: the Select Hand
-// dialog (when the game windows have registered it), the statistics window
+// dialog, the statistics window
 // and the options window.  Each is made the first time it is asked for (a
 // game asking for a hand number, SharedStatsDialog, SharedOptionsDialog), so
 // that nothing the launcher does not show is built before it first paints.
@@ -9,6 +9,7 @@
 #include <QWidget>
 #include <memory>
 
+class TSelectHandForm;
 class TStatsDialogForm;
 class TOptionsDialogForm;
 
@@ -22,12 +23,9 @@ public:
 private:
     friend TStatsDialogForm* SharedStatsDialog();
     friend TOptionsDialogForm* SharedOptionsDialog();
-    // The Select Hand dialog the game windows registered (SelectHandFormCreator),
-    // made on first use; null without a TSharedForms or a registered dialog.
-    QWidget* SharedSelectHandDialog();
-    friend QWidget* SharedSelectHandDialog();
+    friend TSelectHandForm* SharedSelectHandDialog();
 
-    std::unique_ptr<QWidget> selectHand_;
+    std::unique_ptr<TSelectHandForm> selectHand_;
     std::unique_ptr<TStatsDialogForm> stats_;
     std::unique_ptr<TOptionsDialogForm> options_;
 };
@@ -36,6 +34,6 @@ private:
 // OptionsDialogForm), made on first use; null while no TSharedForms lives.
 TStatsDialogForm* SharedStatsDialog();
 TOptionsDialogForm* SharedOptionsDialog();
-// The Select Hand dialog the game windows registered (SelectHandFormCreator),
-// made on first use; null without a TSharedForms or a registered dialog.
-QWidget* SharedSelectHandDialog();
+// The Select Hand dialog the game windows share (SelectHandForm), made on
+// first use; null while no TSharedForms lives.
+TSelectHandForm* SharedSelectHandDialog();

@@ -1,17 +1,17 @@
-#include "shellgamehost.h"
+#include "shell/shellgamehost.h"
 
-#include "application.h"
-#include "gamedata.h"
-#include "gameregistry.h"
-#include "gamewindows.h"
-#include "optionsdialog.h"
-#include "programresources.h"
-#include "selecthand.h"
-#include "sharedforms.h"
-#include "soundport.h"
-#include "statsdialog.h"
-#include "wallpaper.h"
-#include "windowplacement.h"
+#include "ui/application.h"
+#include "ui/helpviewer.h"
+#include "store/gamedata.h"
+#include "shell/catalogue.h"
+#include "shell/optionsdialog.h"
+#include "resources/programresources.h"
+#include "games/framework/window/selecthand.h"
+#include "shell/sharedforms.h"
+#include "store/sound/sound.h"
+#include "shell/statsdialog.h"
+#include "shell/wallpaper.h"
+#include "ui/windowplacement.h"
 
 namespace {
 
@@ -20,7 +20,7 @@ TShellGameHost host;
 } // namespace
 
 void TShellGameHost::PlaySound(GameSound sound) {
-    SoundPort::Play(sound);
+    PlaySoundClip(sound);
 }
 
 bool TShellGameHost::ShowOptions(QWidget*) {
@@ -70,13 +70,13 @@ QIcon TShellGameHost::TableButtonIcon(TableButton button) {
                                                        : QStringLiteral("BTN_CASHIN"));
 }
 
+int TShellGameHost::SelectHand(QWidget* gameWindow, int currentHand) {
+    if (TSelectHandForm* shared = SharedSelectHandDialog())
+        return SelectHandNumber(*shared, currentHand);
+    return TGameHost::SelectHand(gameWindow, currentHand);
+}
+
 void ConnectGameWindows() {
+    RegisterGamesWithStore();
     SetGameHost(&host);
-    for (int game = 0; game < GameCount; ++game)
-        RegisterGameWindow(game, [](int g, QWidget* launcher) { OpenGameWindow(g, launcher); });
-    SelectHandFormCreator = [] {
-        CreateSelectHandForm(nullptr);
-        return std::unique_ptr<QWidget>(SelectHandForm);
-    };
-    MakeSharedSelectHandForm = [] { SharedSelectHandDialog(); };
 }

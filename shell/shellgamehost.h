@@ -1,9 +1,9 @@
 // Connects the game windows to the program: their sounds, the options and
-// statistics windows, help, the shared wallpaper and the toolbar pictures
-// come from the shell, and the launcher opens them through its game table.
+// statistics windows, help, the shared Select Hand dialog, the shared
+// wallpaper and the toolbar pictures come from the shell.
 #pragma once
 
-#include "gamehost.h"
+#include "games/framework/window/gamehost.h"
 
 class TShellGameHost : public TGameHost {
 public:
@@ -15,9 +15,9 @@ public:
     void RebuildWallpaper() override;
     QIcon ToolbarIcon(ToolbarButton button) override;
     QIcon TableButtonIcon(TableButton button) override;
+    int SelectHand(QWidget* gameWindow, int currentHand) override;
 };
 
-// Installs the shell's host for the game windows, registers every game window
-// in the launcher's table and the Select Hand dialog for the windows made at
-// start.  The program calls it once, before the launcher is created.
+// Tells the store the catalogue's games and installs the shell's host for the
+// game windows.  The program calls it once, before the launcher is created.
 void ConnectGameWindows();

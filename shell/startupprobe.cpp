@@ -1,4 +1,4 @@
-#include "startupprobe.h"
+#include "shell/startupprobe.h"
 
 #include <QApplication>
 #include <QCoreApplication>

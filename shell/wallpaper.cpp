@@ -1,7 +1,7 @@
-#include "wallpaper.h"
+#include "shell/wallpaper.h"
 
-#include "gamedata.h"
-#include "programresources.h"
+#include "store/gamedata.h"
+#include "resources/programresources.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

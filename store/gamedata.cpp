@@ -1,6 +1,6 @@
-#include "gamedata.h"
+#include "store/gamedata.h"
 
-#include "inifile.h"
+#include "store/inifile.h"
 
 #include <cstdint>
 #include <cstdlib>
@@ -12,22 +12,19 @@
 #include <unistd.h>
 #include <vector>
 
-const std::array<std::string, GameCount + 1> GameNames = {
-    "Poker Squares", "Poker Shuffle", "Poker Elimination", "Poker Puzzle",
-    "Poker Columns", "Poker Holdem",  "Poker Yacht",       "future"};
-
-std::array<TGameStats, GameCount> GameStats{};
+std::vector<TGameStats> GameStats;
 
 namespace {
 std::unique_ptr<TIniFile> store;
 TDisplayInfo display;
+std::vector<std::string> gameNames;
 // Per game, the scores recorded since its record was loaded or saved.
-std::array<std::vector<int>, GameCount> unsavedResults;
+std::vector<std::vector<int>> unsavedResults;
 
 const std::string& SectionOf(int game) {
-    if (game < 0 || game >= GameCount)
-        throw std::out_of_range("game index " + std::to_string(game) + " is not 0 to 6");
-    return GameNames[static_cast<std::size_t>(game)];
+    if (game < 0 || game >= static_cast<int>(gameNames.size()))
+        throw std::out_of_range("no game " + std::to_string(game));
+    return gameNames[static_cast<std::size_t>(game)];
 }
 
 float AverageOf(const TGameStats& stats) {
@@ -65,6 +62,16 @@ std::optional<std::filesystem::path> PrivateRuntimeFolder() {
     return folder;
 }
 } // namespace
+
+void SetGameNames(std::vector<std::string> names) {
+    gameNames = std::move(names);
+    GameStats.assign(gameNames.size(), TGameStats{});
+    unsavedResults.assign(gameNames.size(), {});
+}
+
+const std::vector<std::string>& GameNames() {
+    return gameNames;
+}
 
 void SetDisplayInfo(const TDisplayInfo& info) {
     display = info;
@@ -217,8 +224,7 @@ void ClearGameStats() {
     if (!store)
         return;
     store->Update([](IniText& text) {
-        for (int game = 0; game < GameCount; ++game) {
-            const std::string& section = SectionOf(game);
+        for (const std::string& section : gameNames) {
             text.SetValue(section, "Games", "0");
             text.SetValue(section, "Score", "0");
             text.SetValue(section, "Best", "0");

@@ -3,18 +3,22 @@
 // whole program, reached through free functions.
 #pragma once
 
-#include "storeerror.h"
-#include "placementfit.h"
+#include "store/storeerror.h"
 
-#include <array>
+#include <vector>
 #include <filesystem>
 #include <string>
 #include <string_view>
 
-inline constexpr int GameCount = 7;
 
-// The seven game names in game-index order, then "future", which is never a game.
-extern const std::array<std::string, GameCount + 1> GameNames;
+// A window's stored placement.
+struct TWindowPlacement {
+    int Left = 0;
+    int Top = 0;
+    int Width = 0;
+    int Height = 0;
+    int State = 2; // 0 normal, 1 minimised, 2 maximised
+};
 
 struct TGameStats {
     int Games = 0;
@@ -23,7 +27,14 @@ struct TGameStats {
     int Best = 0;
 };
 
-extern std::array<TGameStats, GameCount> GameStats;
+// The games the store keeps statistics for, by game index: their names are
+// their sections.  The program gives its catalogue's names at start; until
+// then there are none.  Sets every record to nothing recorded.
+void SetGameNames(std::vector<std::string> names);
+const std::vector<std::string>& GameNames();
+
+// One record per game of SetGameNames, by game index.
+extern std::vector<TGameStats> GameStats;
 
 // What the store needs to know of the display: the window layer fills it from
 // the screen, tests fill it as they please.

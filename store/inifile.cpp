@@ -1,6 +1,6 @@
-#include "inifile.h"
+#include "store/inifile.h"
 
-#include "storelock.h"
+#include "store/storelock.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 // to it is refused, leaving it as it is.
 #pragma once
 
-#include "initext.h"
-#include "storeerror.h"
-#include "storefile.h"
+#include "store/initext.h"
+#include "store/storeerror.h"
+#include "store/storefile.h"
 
 #include <filesystem>
 #include <functional>

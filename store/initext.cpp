@@ -1,4 +1,4 @@
-#include "initext.h"
+#include "store/initext.h"
 
 #include <algorithm>
 #include <cstdint>

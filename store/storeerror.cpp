@@ -1,4 +1,4 @@
-#include "storeerror.h"
+#include "store/storeerror.h"
 
 EStoreWriteError::EStoreWriteError(const std::filesystem::path& path, const std::string& reason)
     : std::runtime_error("Unable to write to " + path.string() +

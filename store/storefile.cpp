@@ -1,6 +1,6 @@
-#include "storefile.h"
+#include "store/storefile.h"
 
-#include "storeerror.h"
+#include "store/storeerror.h"
 
 #include <cerrno>
 #include <fcntl.h>

@@ -1,7 +1,7 @@
-#include "storelock.h"
+#include "store/storelock.h"
 
-#include "storeerror.h"
-#include "storefile.h"
+#include "store/storeerror.h"
+#include "store/storefile.h"
 
 #include <cerrno>
 #include <chrono>

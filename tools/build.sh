@@ -6,5 +6,9 @@ set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 dir=$1
 shift
-cmake -S "$root" -B "$root/$dir" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRESSALO_WERROR=ON "$@" >/dev/null
+launcher=()
+# A compiler cache, where the machine has one, makes rebuilds of other
+# checkouts cheap; CI has none and builds from scratch.
+command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+cmake -S "$root" -B "$root/$dir" -G Ninja "${launcher[@]}" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTRESSALO_WERROR=ON "$@" >/dev/null
 cmake --build "$root/$dir" -j "$(nproc)"

@@ -1,6 +1,6 @@
-#include "linevalues.h"
+#include "games/advisor/linevalues.h"
 
-#include "scoring.h"
+#include "hands/scoring.h"
 
 #include <algorithm>
 #include <array>

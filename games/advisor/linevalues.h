@@ -8,7 +8,7 @@
 // the other) instead of wanting the same cards everywhere.
 #pragma once
 
-#include "squaresboard.h"
+#include "games/advisor/squaresboard.h"
 
 #include <cstdint>
 #include <functional>

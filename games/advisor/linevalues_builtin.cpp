@@ -1,13 +1,13 @@
-#include "linevalues.h"
+#include "games/advisor/linevalues.h"
 
-#include "scoring.h"
+#include "hands/scoring.h"
 
 #include <algorithm>
 #include <iterator>
 #include <stdexcept>
 
 namespace {
-#include "linevalues_data.inc"
+#include "games/advisor/linevalues_data.inc"
 
 TLineValues Load(int system, const float* begin, const float* end) {
     TLineValues values(system);

@@ -1,7 +1,7 @@
-#include "squaresadvisor.h"
+#include "games/advisor/squaresadvisor.h"
 
-#include "linevalues.h"
-#include "squaresboard.h"
+#include "games/advisor/linevalues.h"
+#include "games/advisor/squaresboard.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,6 +1,6 @@
-#include "squaresboard.h"
+#include "games/advisor/squaresboard.h"
 
-#include "scoring.h"
+#include "hands/scoring.h"
 
 #include <algorithm>
 #include <map>

@@ -3,7 +3,7 @@
 // how many cards of each rank and suit the player has not seen yet.
 #pragma once
 
-#include "fasteval.h"
+#include "hands/fasteval.h"
 
 #include <array>
 #include <cstdint>

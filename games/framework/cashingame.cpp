@@ -1,9 +1,9 @@
-#include "cashingame.h"
+#include "games/framework/cashingame.h"
 
-#include "pokercalc.h"
+#include "hands/pokercalc.h"
 
-TCashInGame::TCashInGame(int game, int placeCount, TGameOutside& outside, bool keepsMultipliers)
-    : TGame(game, placeCount, 52, outside), keepsMultipliers_(keepsMultipliers) {
+TCashInGame::TCashInGame(int placeCount, TGameOutside& outside, bool keepsMultipliers)
+    : TGame(placeCount, 52, outside), keepsMultipliers_(keepsMultipliers) {
     Sheet.Clear();
 }
 

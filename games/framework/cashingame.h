@@ -5,8 +5,8 @@
 // filled.
 #pragma once
 
-#include "gamebase.h"
-#include "handslots.h"
+#include "games/framework/gamebase.h"
+#include "games/framework/handslots.h"
 
 #include <array>
 #include <string>
@@ -15,7 +15,7 @@ class TCashInGame : public TGame {
 public:
     // keepsMultipliers: whether the slots' multipliers go into the snapshots
     // (a game without them counts 1).
-    TCashInGame(int game, int placeCount, TGameOutside& outside, bool keepsMultipliers);
+    TCashInGame(int placeCount, TGameOutside& outside, bool keepsMultipliers);
 
     THandSheet Sheet;
     // For each line: complete or not, and what it would score if cashed in now.

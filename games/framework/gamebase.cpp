@@ -1,6 +1,6 @@
-#include "gamebase.h"
+#include "games/framework/gamebase.h"
 
-#include "undopiles.h"
+#include "games/framework/undopiles.h"
 
 #include <stdexcept>
 
@@ -9,8 +9,8 @@ const std::string AbandonForNewHandQuestion =
 const std::string AbandonForExitQuestion =
     "Are you sure you want to abandon this hand and exit this game?";
 
-TGame::TGame(int game, int placeCount, int stockRecord, TGameOutside& outside)
-    : game_(game), stockRecord_(stockRecord), outside_(outside),
+TGame::TGame(int placeCount, int stockRecord, TGameOutside& outside)
+    : stockRecord_(stockRecord), outside_(outside),
       history_(std::make_unique<TUndoHistory>()),
       placeFlags_(static_cast<std::size_t>(placeCount)) {
     for (int i = 0; i <= placeCount; ++i)
@@ -43,7 +43,7 @@ bool TGame::StartNewHand(int handNumber) {
     if (MoveCount > 0 || RecordsHandWithoutMoves()) {
         if (MoveCount > 0 && HandInProgress() && !outside_.Confirm(AbandonForNewHandQuestion))
             return false;
-        outside_.RecordResult(game_, TotalScore);
+        outside_.RecordResult(TotalScore);
     }
     EmptyPiles(true);
     DealHand(handNumber);
@@ -58,7 +58,7 @@ bool TGame::CloseQuery() {
 
 void TGame::Close() {
     if (MoveCount > 0)
-        outside_.RecordResult(game_, TotalScore);
+        outside_.RecordResult(TotalScore);
     // A closed game leaves no hand behind: a second Close records nothing.
     MoveCount = 0;
     EmptyPiles(false);

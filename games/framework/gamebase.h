@@ -3,10 +3,10 @@
 // way a hand is left (question, statistics record) and a new one dealt.
 #pragma once
 
-#include "cardpile.h"
-#include "context.h"
-#include "gameoutside.h"
-#include "placeflags.h"
+#include "cards/cardpile.h"
+#include "games/context.h"
+#include "games/framework/gameoutside.h"
+#include "games/framework/placeflags.h"
 
 #include <memory>
 #include <span>
@@ -25,7 +25,7 @@ class TGame {
 public:
     // stockRecord: how many stock cards a snapshot holds (52, Poker Hold'em
     // 104, Poker Yacht 24).
-    TGame(int game, int placeCount, int stockRecord, TGameOutside& outside);
+    TGame(int placeCount, int stockRecord, TGameOutside& outside);
     // Deletes the cards still in the game's piles.
     virtual ~TGame();
     TGame(const TGame&) = delete;
@@ -36,7 +36,6 @@ public:
     // first deal; the piles must be empty and outlive the game's use of them.
     void BindPiles(std::span<TCardPile* const> places, TCardPile* deck);
 
-    int GameIndex() const { return game_; }
     int PlaceCount() const { return static_cast<int>(places_.size()); }
     TCardPile& Place(int place) const { return *places_.at(place); }
     std::span<TCardPile* const> Places() const { return places_; }
@@ -117,7 +116,6 @@ protected:
 private:
     void SetUndoEnabled(bool enabled);
 
-    int game_;
     int stockRecord_;
     TGameOutside& outside_;
     std::unique_ptr<TUndoHistory> history_;

@@ -1,6 +1,6 @@
-#include "gameoutside.h"
+#include "games/framework/gameoutside.h"
 
-#include "gamedata.h"
+#include "store/gamedata.h"
 
 void RecordInStore(int game, int score) {
     RecordGameResult(game, score);

@@ -3,7 +3,7 @@
 // window implements it; tests replace it with a recorder.
 #pragma once
 
-#include "soundeffects.h"
+#include "store/soundeffects.h"
 
 #include <string>
 
@@ -21,7 +21,7 @@ public:
     virtual bool Confirm(const std::string& question) = 0;
     virtual void PlaySound(GameSound sound) = 0;
     // Counts one hand of the game with its score and writes the statistics.
-    virtual void RecordResult(int game, int score) = 0;
+    virtual void RecordResult(int score) = 0;
 
     // Display news.  A place's pile or flags changed (DeckPileNumber: the deck).
     virtual void PileChanged(int /*pile*/) {}

@@ -1,6 +1,5 @@
-#include "gridlayout.h"
+#include "games/framework/gridlayout.h"
 
-#include "catalogue.h"
 
 #include <algorithm>
 
@@ -36,8 +35,7 @@ TSize LargestFittingCard(int widest, const std::function<bool(TSize card)>& fits
     return SmallCard;
 }
 
-TSize GetBaseWindowSize(int game, bool smallCards, bool at96Dpi) {
-    const TBaseWindowSizes& sizes = GameInfo(game).BaseSizes;
+TSize GetBaseWindowSize(const TBaseWindowSizes& sizes, bool smallCards, bool at96Dpi) {
     if (at96Dpi)
         return smallCards ? sizes.Small96 : sizes.Large96;
     return smallCards ? sizes.SmallOther : sizes.LargeOther;

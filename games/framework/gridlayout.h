@@ -3,7 +3,7 @@
 // over the rest of the table.
 #pragma once
 
-#include "gridlines.h"
+#include "games/framework/gridlines.h"
 
 #include <array>
 #include <functional>
@@ -45,9 +45,17 @@ int MinCardGap(TSize card);
 // widest, at which the layout fits; small cards when none does.
 TSize LargestFittingCard(int widest, const std::function<bool(TSize card)>& fits);
 
+// A game's default and smallest window, by card size and density.
+struct TBaseWindowSizes {
+    TSize Small96;    // small cards at 96 pixels per inch
+    TSize Large96;    // large cards at 96 pixels per inch
+    TSize SmallOther; // small cards at any other density
+    TSize LargeOther; // large cards at any other density
+};
+
 // The default and smallest window size of a game, by card size and by
 // whether the window's density is 96 pixels per inch.
-TSize GetBaseWindowSize(int game, bool smallCards, bool at96Dpi);
+TSize GetBaseWindowSize(const TBaseWindowSizes& sizes, bool smallCards, bool at96Dpi);
 
 struct TGridLayoutInput {
     int ClientWidth = 0;

@@ -1,6 +1,6 @@
-#include "gridlines.h"
+#include "games/framework/gridlines.h"
 
-#include "cardpile.h"
+#include "cards/cardpile.h"
 
 namespace {
 constexpr std::array<TLine, LineCount> MakeLines() {

@@ -1,8 +1,8 @@
-#include "handslots.h"
+#include "games/framework/handslots.h"
 
-#include "cardpile.h"
-#include "context.h"
-#include "scoring.h"
+#include "cards/cardpile.h"
+#include "games/context.h"
+#include "hands/scoring.h"
 
 #include <cstdint>
 

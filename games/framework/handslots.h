@@ -2,8 +2,8 @@
 // choices the player has of lines to cash in.
 #pragma once
 
-#include "gridlines.h"
-#include "pokercalc.h"
+#include "games/framework/gridlines.h"
+#include "hands/pokercalc.h"
 
 #include <array>
 #include <functional>

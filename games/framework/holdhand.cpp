@@ -1,9 +1,9 @@
-#include "holdhand.h"
+#include "games/framework/holdhand.h"
 
-#include "undopiles.h"
+#include "games/framework/undopiles.h"
 
-THoldHandGame::THoldHandGame(int game, int stockRecord, TGameOutside& outside)
-    : TGame(game, HandPositions, stockRecord, outside) {
+THoldHandGame::THoldHandGame(int stockRecord, TGameOutside& outside)
+    : TGame(HandPositions, stockRecord, outside) {
     for (int position = 0; position < HandPositions; ++position)
         MutablePlaceFlags(position) = {true, true, PileMark::Empty};
     MutableDeckFlags() = {true, false, PileMark::Empty};

@@ -5,7 +5,7 @@
 // scoring on top.
 #pragma once
 
-#include "gamebase.h"
+#include "games/framework/gamebase.h"
 
 #include <array>
 #include <string>
@@ -16,7 +16,7 @@ enum HoldMark : int { MarkOff = -1, MarkDiscard = 0, MarkHold = 1 };
 
 class THoldHandGame : public TGame {
 public:
-    THoldHandGame(int game, int stockRecord, TGameOutside& outside);
+    THoldHandGame(int stockRecord, TGameOutside& outside);
 
     // One mark per position (0 to 4).
     std::array<int, HandPositions> HoldMarks{};

@@ -1,4 +1,4 @@
-#include "holdhandlayout.h"
+#include "games/framework/holdhandlayout.h"
 
 namespace {
 // The first button reaches the second: its right edge (left + width) plus

@@ -5,7 +5,7 @@
 // drop one row.
 #pragma once
 
-#include "gridlayout.h"
+#include "games/framework/gridlayout.h"
 
 #include <array>
 #include <vector>

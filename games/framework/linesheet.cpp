@@ -1,8 +1,8 @@
-#include "linesheet.h"
+#include "games/framework/linesheet.h"
 
-#include "context.h"
-#include "pokercalc.h"
-#include "scoring.h"
+#include "games/context.h"
+#include "hands/pokercalc.h"
+#include "hands/scoring.h"
 
 #include <cstdint>
 

@@ -2,7 +2,7 @@
 // classified as it stands and priced under the scoring system in force.
 #pragma once
 
-#include "gridlines.h"
+#include "games/framework/gridlines.h"
 
 #include <array>
 #include <span>

@@ -1,6 +1,6 @@
-#include "undopiles.h"
+#include "games/framework/undopiles.h"
 
-#include "cardpile.h"
+#include "cards/cardpile.h"
 
 #include <stdexcept>
 

@@ -2,8 +2,8 @@
 // from there, the way every game's SaveUndoState and RestoreUndoState do.
 #pragma once
 
-#include "context.h"
-#include "placeflags.h"
+#include "games/context.h"
+#include "games/framework/placeflags.h"
 
 class TCardPile;
 

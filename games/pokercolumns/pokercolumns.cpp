@@ -1,6 +1,6 @@
-#include "pokercolumns.h"
+#include "games/pokercolumns/pokercolumns.h"
 
-#include "pokercalc.h"
+#include "hands/pokercalc.h"
 
 namespace {
 constexpr int StockRecord = 52;
@@ -11,7 +11,7 @@ bool IsCell(int cell) {
 } // namespace
 
 TPokerColumnsGame::TPokerColumnsGame(TGameOutside& outside)
-    : TGame(PokerColumnsGame, GridPlaces, StockRecord, outside) {
+    : TGame(GridPlaces, StockRecord, outside) {
     for (int cell = 0; cell < GridPlaces; ++cell)
         MutablePlaceFlags(cell) = {true, true, PileMark::Blank};
     MutableDeckFlags() = {true, false, PileMark::Empty};

@@ -5,12 +5,10 @@
 // the tenth hand is cashed in.
 #pragma once
 
-#include "gamebase.h"
-#include "handslots.h"
+#include "games/framework/gamebase.h"
+#include "games/framework/handslots.h"
 
 #include <array>
-
-inline constexpr int PokerColumnsGame = 4;
 
 class TPokerColumnsGame : public TGame {
 public:

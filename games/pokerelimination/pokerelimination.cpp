@@ -1,7 +1,7 @@
-#include "pokerelimination.h"
+#include "games/pokerelimination/pokerelimination.h"
 
 TPokerEliminationGame::TPokerEliminationGame(TGameOutside& outside)
-    : TCashInGame(PokerEliminationGame, GridPlaces, outside, true) {
+    : TCashInGame(GridPlaces, outside, true) {
     for (int place = 0; place < GridPlaces; ++place)
         MutablePlaceFlags(place) = {true, true, PileMark::Blank};
     MutableDeckFlags() = {true, false, PileMark::Empty};

@@ -5,9 +5,7 @@
 // freely to complete the last lines.
 #pragma once
 
-#include "cashingame.h"
-
-inline constexpr int PokerEliminationGame = 2;
+#include "games/framework/cashingame.h"
 
 class TPokerEliminationGame : public TCashInGame {
 public:

@@ -1,7 +1,7 @@
-#include "pokerholdem.h"
+#include "games/pokerholdem/pokerholdem.h"
 
-#include "pokercalc.h"
-#include "scoring.h"
+#include "hands/pokercalc.h"
+#include "hands/scoring.h"
 
 namespace {
 // Two 52-card deals stacked on one pile.
@@ -9,7 +9,7 @@ constexpr int StockRecord = 104;
 } // namespace
 
 TPokerHoldemGame::TPokerHoldemGame(TGameOutside& outside)
-    : THoldHandGame(PokerHoldemGame, StockRecord, outside) {}
+    : THoldHandGame(StockRecord, outside) {}
 
 bool TPokerHoldemGame::HandInProgress() const {
     return !Sheet.IsFull();

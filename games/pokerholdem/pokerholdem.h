@@ -4,12 +4,10 @@
 // in; ten hands fill the score sheet.
 #pragma once
 
-#include "handslots.h"
-#include "holdhand.h"
+#include "games/framework/handslots.h"
+#include "games/framework/holdhand.h"
 
 #include <string>
-
-inline constexpr int PokerHoldemGame = 5;
 
 // What the hand on the table is worth: its name, card total and the Wild
 // points times the card total, whatever the scoring system.

@@ -1,4 +1,4 @@
-#include "pokerpuzzle.h"
+#include "games/pokerpuzzle/pokerpuzzle.h"
 
 #include <cstdint>
 
@@ -14,7 +14,7 @@ bool AreNeighbours(int a, int b) {
 } // namespace
 
 TPokerPuzzleGame::TPokerPuzzleGame(TGameOutside& outside)
-    : TCashInGame(PokerPuzzleGame, GridPlaces, outside, false) {
+    : TCashInGame(GridPlaces, outside, false) {
     for (int place = 0; place < GridPlaces; ++place)
         MutablePlaceFlags(place) = {true, false, PileMark::Blank};
     MutableDeckFlags() = {true, false, PileMark::Empty};

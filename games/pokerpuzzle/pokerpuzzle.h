@@ -6,9 +6,7 @@
 // hand.  Ten hands at most make the game.
 #pragma once
 
-#include "cashingame.h"
-
-inline constexpr int PokerPuzzleGame = 3;
+#include "games/framework/cashingame.h"
 
 class TPokerPuzzleGame : public TCashInGame {
 public:

@@ -1,4 +1,4 @@
-#include "pokershuffle.h"
+#include "games/pokershuffle/pokershuffle.h"
 
 namespace {
 // Only the first 25 cards of the deal take part.
@@ -11,7 +11,7 @@ bool IsPlace(int place) {
 } // namespace
 
 TPokerShuffleGame::TPokerShuffleGame(TGameOutside& outside)
-    : TGame(PokerShuffleGame, GridPlaces, StockRecord, outside) {
+    : TGame(GridPlaces, StockRecord, outside) {
     // A place whose card is lifted shows the ring until the card comes down.
     for (int place = 0; place < GridPlaces; ++place)
         MutablePlaceFlags(place) = {true, false, PileMark::Recycle};

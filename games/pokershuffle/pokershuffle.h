@@ -5,10 +5,8 @@
 // own and counts when it is left.
 #pragma once
 
-#include "gamebase.h"
-#include "linesheet.h"
-
-inline constexpr int PokerShuffleGame = 1;
+#include "games/framework/gamebase.h"
+#include "games/framework/linesheet.h"
 
 class TPokerShuffleGame : public TGame {
 public:

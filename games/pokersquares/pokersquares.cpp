@@ -1,4 +1,4 @@
-#include "pokersquares.h"
+#include "games/pokersquares/pokersquares.h"
 
 namespace {
 // Only the first 25 cards of the deal take part.
@@ -7,7 +7,7 @@ constexpr int StockRecord = 52;
 } // namespace
 
 TPokerSquaresGame::TPokerSquaresGame(TGameOutside& outside)
-    : TGame(PokerSquaresGame, GridPlaces, StockRecord, outside) {
+    : TGame(GridPlaces, StockRecord, outside) {
     for (int cell = 0; cell < GridPlaces; ++cell)
         MutablePlaceFlags(cell) = {true, true, PileMark::Blank};
     MutableDeckFlags() = {true, false, PileMark::Empty};

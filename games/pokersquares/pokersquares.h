@@ -3,12 +3,10 @@
 // drag from the deck.  The five rows and five columns are scored as they fill.
 #pragma once
 
-#include "gamebase.h"
-#include "linesheet.h"
+#include "games/framework/gamebase.h"
+#include "games/framework/linesheet.h"
 
 #include <string>
-
-inline constexpr int PokerSquaresGame = 0;
 
 class TPokerSquaresGame : public TGame {
 public:

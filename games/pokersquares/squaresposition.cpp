@@ -1,4 +1,4 @@
-#include "squaresposition.h"
+#include "games/pokersquares/squaresposition.h"
 
 TSquaresPosition SquaresPositionOf(const TPokerSquaresGame& game) {
     TSquaresPosition position;

@@ -3,8 +3,8 @@
 // The order of the cards below the top is never read.
 #pragma once
 
-#include "pokersquares.h"
-#include "squaresadvisor.h"
+#include "games/pokersquares/pokersquares.h"
+#include "games/advisor/squaresadvisor.h"
 
 // Needs a hand in progress (a card to place).
 TSquaresPosition SquaresPositionOf(const TPokerSquaresGame& game);

@@ -1,7 +1,7 @@
-#include "pokeryacht.h"
+#include "games/pokeryacht/pokeryacht.h"
 
-#include "dealrandom.h"
-#include "pokercalc.h"
+#include "cards/dealrandom.h"
+#include "hands/pokercalc.h"
 
 #include <algorithm>
 #include <ctime>
@@ -42,7 +42,7 @@ constexpr char CategorySuits[4] = {'C', 'S', 'D', 'H'};
 } // namespace
 
 TPokerYachtGame::TPokerYachtGame(TGameOutside& outside)
-    : THoldHandGame(PokerYachtGame, TurnDeckSize, outside),
+    : THoldHandGame(TurnDeckSize, outside),
       Clock([] { return static_cast<std::uint32_t>(std::time(nullptr)); }) {
     for (int position = 0; position < HandPositions; ++position)
         MutablePlaceFlags(position).IsBordered = false;

@@ -4,14 +4,13 @@
 // card.  After eighteen turns the game is over.
 #pragma once
 
-#include "holdhand.h"
+#include "games/framework/holdhand.h"
 
 #include <array>
 #include <cstdint>
 #include <functional>
 #include <string>
 
-inline constexpr int PokerYachtGame = 6;
 inline constexpr int CategoryCount = 18;
 inline constexpr int TurnDeckSize = 24;
 inline constexpr int DrawsPerTurn = 2;

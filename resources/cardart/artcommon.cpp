@@ -1,4 +1,4 @@
-#include "artcommon.h"
+#include "resources/cardart/artcommon.h"
 
 #include <QFontDatabase>
 #include <QHash>

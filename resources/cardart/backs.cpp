@@ -1,7 +1,7 @@
 // The three card backs: a blue lattice, a red pattern with a medallion, and
 // green and gold diamonds.  Each sits in a white margin inside the card edge.
-#include "artcommon.h"
-#include "cardart.h"
+#include "resources/cardart/artcommon.h"
+#include "resources/cardart/cardart.h"
 
 #include <QPainter>
 #include <QPolygonF>

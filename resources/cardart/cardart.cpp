@@ -1,6 +1,6 @@
-#include "cardart.h"
+#include "resources/cardart/cardart.h"
 
-#include "artcommon.h"
+#include "resources/cardart/artcommon.h"
 
 #include <QPainter>
 

@@ -2,8 +2,8 @@
 // simple shapes inside a framed picture, king with crown, beard and sword,
 // queen with coronet, long hair and a flower, jack with feathered cap and
 // halberd.
-#include "artcommon.h"
-#include "cardart.h"
+#include "resources/cardart/artcommon.h"
+#include "resources/cardart/cardart.h"
 
 #include <QPainter>
 #include <QPolygonF>

@@ -1,6 +1,6 @@
 // Card faces: the blank card, the corner indexes, the pip layouts and aces.
-#include "artcommon.h"
-#include "cardart.h"
+#include "resources/cardart/artcommon.h"
+#include "resources/cardart/cardart.h"
 
 #include <QPainter>
 #include <QPainterPathStroker>

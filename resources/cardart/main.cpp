@@ -2,7 +2,7 @@
 // "SFSCARD" small) and each resource number 100 to 158 a PNG at 1x and one
 // at 2x ("@2x"), and a resource collection file listing them.
 //   tressalo_cardart_gen OUTPUT_DIR
-#include "cardart.h"
+#include "resources/cardart/cardart.h"
 
 #include <QDir>
 #include <QFile>

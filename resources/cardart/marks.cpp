@@ -1,7 +1,7 @@
 // The empty-pile marks: a green ring, a red cross and a lattice.  Only the
 // shape is drawn; the rest of the picture stays transparent.
-#include "artcommon.h"
-#include "cardart.h"
+#include "resources/cardart/artcommon.h"
+#include "resources/cardart/cardart.h"
 
 #include <QPainter>
 

@@ -1,9 +1,9 @@
 // Draws every picture the program carries into one folder:
 //   tressalo_artgen OUTPUT_FOLDER
 // The build runs it and compiles the pictures into the program.
-#include "pictures.h"
-#include "rawpicture.h"
-#include "wallpapers.h"
+#include "resources/generator/pictures.h"
+#include "resources/rawpicture.h"
+#include "resources/generator/wallpapers.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,8 +45,6 @@ int main(int argc, char* argv[]) {
     bool ok = true;
     for (int n = 0; n < WallpaperCount; ++n)
         ok &= Save(MakeWallpaper(n), folder, QStringLiteral("WALLBMP%1").arg(100 + n));
-    for (int g = 0; g < 7; ++g)
-        ok &= Save(MakeGamePicture(g), folder, QStringLiteral("BITMAP%1").arg(200 + g));
     ok &= Save(MakeTitlePicture(), folder, QStringLiteral("TITLE"));
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok &= Save(MakeProgramIcon(size), folder, QStringLiteral("ICON%1").arg(size));

@@ -1,5 +1,5 @@
 // The program's own pictures other than the wallpapers: the title, the icon,
-// the toolbar and button pictures and the game miniatures.
+// the toolbar and button pictures.
 #pragma once
 
 #include <QImage>
@@ -14,6 +14,3 @@ QImage MakeProgramIcon(int size);
 // Names ending in "_DISABLED" give the greyed form of the picture.
 QImage MakeSmallPicture(const QString& name, int scale);
 
-// Game miniature 0..6: 187 x 143 (Poker Yacht 166 x 143), drawn from the
-// card images.
-QImage MakeGamePicture(int game);

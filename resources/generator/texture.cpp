@@ -1,4 +1,4 @@
-#include "texture.h"
+#include "resources/generator/texture.h"
 
 #include <algorithm>
 #include <cmath>

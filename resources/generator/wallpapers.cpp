@@ -1,6 +1,6 @@
-#include "wallpapers.h"
+#include "resources/generator/wallpapers.h"
 
-#include "texture.h"
+#include "resources/generator/texture.h"
 
 #include <array>
 #include <cmath>

@@ -1,4 +1,4 @@
-#include "clips.h"
+#include "resources/sounds/clips.h"
 
 #include <algorithm>
 #include <cmath>

@@ -2,7 +2,7 @@
 // filtered noise and decaying partials.
 #pragma once
 
-#include "synth.h"
+#include "resources/sounds/synth.h"
 
 #include <array>
 #include <string>

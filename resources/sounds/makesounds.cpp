@@ -1,7 +1,7 @@
 // Writes the program's five sound effects as WAVE files, and the resource
 // collection file that carries them, into the folder given on the command
 // line.  Runs at build time; the clips come out the same on every run.
-#include "clips.h"
+#include "resources/sounds/clips.h"
 
 #include <sndfile.h>
 

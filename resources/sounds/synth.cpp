@@ -1,4 +1,4 @@
-#include "synth.h"
+#include "resources/sounds/synth.h"
 
 #include <algorithm>
 #include <cmath>

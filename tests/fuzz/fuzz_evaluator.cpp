@@ -1,6 +1,6 @@
 // Any text is classified: short texts are refused cleanly, every other text
 // gets a category 0..10 and a total no larger than five aces.
-#include "pokercalc.h"
+#include "hands/pokercalc.h"
 
 #include <cstdint>
 #include <cstdlib>

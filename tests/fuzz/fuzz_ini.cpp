@@ -1,6 +1,6 @@
 // Any settings file text is read without harm, and a write changes only the
 // key it writes.
-#include "initext.h"
+#include "store/initext.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,10 +1,10 @@
-#include "aboutbox.h"
-#include "helpviewer.h"
-#include "optionsdialog.h"
-#include "pokermain.h"
-#include "screenmetrics.h"
-#include "shelltesting.h"
-#include "statsdialog.h"
+#include "shell/aboutbox.h"
+#include "ui/helpviewer.h"
+#include "shell/optionsdialog.h"
+#include "shell/pokermain.h"
+#include "ui/screenmetrics.h"
+#include "tests/gui/shelltesting.h"
+#include "shell/statsdialog.h"
 
 #include <QFile>
 #include <QLabel>

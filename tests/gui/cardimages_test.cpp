@@ -1,6 +1,6 @@
 // The card images: the generated resource set, the three image lists, size
 // changes and the drawing of faces and backs, at 1x and 2x.
-#include "cardimages.h"
+#include "cards/views/cardimages.h"
 
 #include <QImage>
 #include <QPainter>

@@ -1,5 +1,5 @@
 // The cash-in labels and submenu the three cash-in games share.
-#include "cashinpanel.h"
+#include "games/framework/window/cashinpanel.h"
 
 #include <QAction>
 #include <QLabel>

@@ -2,7 +2,8 @@
 // process of its own, headless.  A game opened from the command line reports
 // its caption and is closed as a player would close it (the start-up probe),
 // after which the launcher comes up and ends the run.
-#include "gamedata.h"
+#include "shell/catalogue.h"
+#include "store/gamedata.h"
 
 #include <QDir>
 #include <QFile>
@@ -74,7 +75,7 @@ protected:
 std::unique_ptr<QTemporaryDir> CommandLine::folder;
 
 QString Name(int game) {
-    return QString::fromStdString(GameNames[static_cast<std::size_t>(game)]);
+    return QString::fromStdString(GameInfo(game).Name());
 }
 
 TEST_F(CommandLine, MistakesAreOneLineOnStandardErrorWithStatusTwoAndNoWindow) {
@@ -126,7 +127,7 @@ TEST_F(CommandLine, HelpAndVersionPrintOnStandardOutput) {
         EXPECT_TRUE(run.Out.startsWith(QStringLiteral("Usage: tressalo"))) << run.Out.toStdString();
         for (const char* word : {"--game", "--deal", "--help", "--version", "Tressalo.INI"})
             EXPECT_TRUE(run.Out.contains(QString::fromLatin1(word))) << word;
-        for (int game = 0; game < GameCount; ++game)
+        for (int game = 0; game < GameCount(); ++game)
             EXPECT_TRUE(run.Out.contains(QStringLiteral("%1  %2").arg(game).arg(Name(game))));
         EXPECT_FALSE(QFile::exists(StoreFile()));
     }
@@ -151,7 +152,7 @@ TEST_F(CommandLine, WithoutOptionsTheLauncherOpens) {
 // the launcher comes up.
 TEST_F(CommandLine, GameOpensItsWindowWithTheDealInTheCaption) {
     int windows = 0;
-    for (int game = 0; game < GameCount; ++game) {
+    for (int game = 0; game < GameCount(); ++game) {
         const QString deal = QString::number(game * 5000 + 1);
         for (const QString& given : {QString::number(game), Name(game).toLower()}) {
             SCOPED_TRACE(given.toStdString());

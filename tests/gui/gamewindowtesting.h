@@ -3,11 +3,12 @@
 // a store of the test's own in a temporary folder, and mouse helpers.
 #pragma once
 
-#include "cardimages.h"
-#include "gamedata.h"
-#include "gameform.h"
-#include "gamehost.h"
-#include "shelltesting.h"
+#include "shell/catalogue.h"
+#include "cards/views/cardimages.h"
+#include "store/gamedata.h"
+#include "games/framework/window/gameform.h"
+#include "games/framework/window/gamehost.h"
+#include "tests/gui/shelltesting.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -110,7 +111,7 @@ protected:
     }
     // Opens the window (which deals at random) and deals hand `hand`.
     void Open(int hand) {
-        form = std::make_unique<TForm>();
+        form = std::make_unique<TForm>(CatalogueRowOf<TForm>().Traits);
         form->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
         form->StartNewHand(hand);

@@ -1,5 +1,7 @@
-// The main of every window test: a QApplication, headless unless told
+// The main of the window tests: a QApplication, headless unless told
 // otherwise, around GoogleTest.
+#include "shell/catalogue.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -8,5 +10,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
+    // The store keeps statistics for the catalogue's games, as in the program.
+    RegisterGamesWithStore();
     return RUN_ALL_TESTS();
 }

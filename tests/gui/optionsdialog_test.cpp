@@ -1,11 +1,10 @@
-#include "cardimages.h"
-#include "cardpileview.h"
-#include "colorvalue.h"
-#include "optionsdialog.h"
-#include "shelltesting.h"
-#include "sound.h"
-#include "soundport.h"
-#include "wallpaper.h"
+#include "cards/views/cardimages.h"
+#include "cards/views/cardpileview.h"
+#include "ui/colorvalue.h"
+#include "shell/optionsdialog.h"
+#include "tests/gui/shelltesting.h"
+#include "store/sound/sound.h"
+#include "shell/wallpaper.h"
 
 #include <QCheckBox>
 #include <QDir>
@@ -28,7 +27,7 @@ protected:
     void TearDown() override {
         TOptionsDialogForm::SetColorChooser(nullptr);
         TOptionsDialogForm::SetFileChooser(nullptr);
-        SoundPort::SetRecorder(nullptr);
+        SetSoundRecorder(nullptr);
         TShellTest::TearDown();
     }
 
@@ -129,10 +128,8 @@ TEST_F(OptionsDialog, ClickingTheWallpaperAlreadySelectedChecksWallpaper) {
 TEST_F(OptionsDialog, EveryPreviewPlaysWithSoundOffAndTheMaskComesBack) {
     WriteIniInteger("Options", "SoundEnable", 0);
     std::vector<std::pair<TSoundClip, int>> played;
-    SoundPort::SetRecorder([&](TSoundClip sound, int mask) { played.emplace_back(sound, mask); });
-    // The sound module lets each clip through its switches.
-    std::vector<TSoundClip> passed;
-    SetSoundRecorder([&](TSoundClip clip) { passed.push_back(clip); });
+    // Each clip passes the switches, with the preview's own mask in force.
+    SetSoundRecorder([&](TSoundClip clip) { played.emplace_back(clip, SoundEnableMask); });
     TOptionsDialogForm form;
     form.show();
     const std::vector<std::pair<QLabel*, std::pair<TSoundClip, int>>> previews = {
@@ -146,11 +143,8 @@ TEST_F(OptionsDialog, EveryPreviewPlaysWithSoundOffAndTheMaskComesBack) {
         QTest::mouseClick(picture, Qt::LeftButton);
         ASSERT_EQ(played.size(), 1u) << picture->objectName().toStdString();
         EXPECT_EQ(played[0], expected);
-        EXPECT_EQ(SoundPort::Mask(), 0);
+        EXPECT_EQ(SoundEnableMask, 0);
     }
-    EXPECT_EQ(passed,
-              (std::vector<TSoundClip>{TSoundClip::Undo, TSoundClip::Shuffle, TSoundClip::CardUp,
-                                       TSoundClip::CardDown, TSoundClip::CashIn}));
     SetSoundRecorder(nullptr);
     EXPECT_FALSE(form.CheckBoxSound->isChecked());
     EXPECT_FALSE(OptionsAppearanceChanged);
@@ -242,7 +236,7 @@ TEST_F(OptionsDialog, SwitchesAndChoicesAreWrittenOnOk) {
     EXPECT_EQ(ReadIniInteger("Options", "CardSize", -1), 0);
     EXPECT_EQ(ReadIniInteger("Options", "ScoreSystem", -1), 0);
     EXPECT_EQ(ReadIniInteger("Options", "SoundEnable", -1), 33109 - 0x0100 - 0x0001);
-    EXPECT_EQ(SoundPort::Mask(), 33109 - 0x0100 - 0x0001);
+    EXPECT_EQ(SoundEnableMask, 33109 - 0x0100 - 0x0001);
 }
 
 TEST_F(OptionsDialog, OutOfRangeValuesLeaveTheGroupsAndSelectNoWallpaper) {

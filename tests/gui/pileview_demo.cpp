@@ -3,8 +3,8 @@
 //   pileview_demo [--drag] [--grab FILE]
 // --drag lifts the deck's top card and holds it over a cell of the wallpaper
 // table; --grab saves a picture of the window and quits.
-#include "cardimages.h"
-#include "cardpileview.h"
+#include "cards/views/cardimages.h"
+#include "cards/views/cardpileview.h"
 
 #include <QApplication>
 #include <QPainter>

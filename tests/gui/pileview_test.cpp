@@ -1,10 +1,10 @@
 // The pile view: its picture (read back pixel by pixel against the card
 // images' own pixels), its hit test, and drags driven by simulated mouse
 // input on a headless window.
-#include "cardimages.h"
-#include "cardpileview.h"
-#include "dragimage.h"
-#include "dragsession.h"
+#include "cards/views/cardimages.h"
+#include "cards/views/cardpileview.h"
+#include "cards/views/dragimage.h"
+#include "cards/views/dragsession.h"
 
 #include <QPainter>
 #include <QTest>

@@ -1,13 +1,13 @@
 // The Poker Columns window, driven headless by simulated mouse input: presses
 // and drags that place cards which fall, the cash-in labels and submenu,
 // rearranging drags, the empty deck, the end of a hand, layout and options.
-#include "cashinpanel.h"
-#include "gamedata.h"
-#include "gamewindows.h"
-#include "gamewindowtesting.h"
-#include "pokercolumnsform.h"
-#include "scoresheet.h"
-#include "scoring.h"
+#include "games/framework/window/cashinpanel.h"
+#include "store/gamedata.h"
+#include "shell/gamewindows.h"
+#include "tests/gui/gamewindowtesting.h"
+#include "games/pokercolumns/window/pokercolumnsform.h"
+#include "games/framework/window/scoresheet.h"
+#include "hands/scoring.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,12 +1,12 @@
 // The Poker Elimination window, driven headless by simulated mouse input:
 // placing by click and by drag, cash-ins by label and by menu, rearranging
 // drags once the deck is empty, and the deck after an undo and a new deal.
-#include "cashinpanel.h"
-#include "gamedata.h"
-#include "gamewindows.h"
-#include "gamewindowtesting.h"
-#include "pokereliminationform.h"
-#include "scoresheet.h"
+#include "games/framework/window/cashinpanel.h"
+#include "store/gamedata.h"
+#include "shell/gamewindows.h"
+#include "tests/gui/gamewindowtesting.h"
+#include "games/pokerelimination/window/pokereliminationform.h"
+#include "games/framework/window/scoresheet.h"
 
 #include <QAction>
 #include <QLabel>

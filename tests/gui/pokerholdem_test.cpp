@@ -2,14 +2,15 @@
 // hold buttons, Deal, the stock, Cash In, the keys in either case and only
 // while their button is enabled, undo putting back the state it restores,
 // the layout with both card sizes, and the launcher opening it.
-#include "context.h"
-#include "gamedata.h"
-#include "gamewindows.h"
-#include "gamewindowtesting.h"
-#include "holdhandlayout.h"
-#include "pokerholdemform.h"
-#include "scoresheet.h"
-#include "scoring.h"
+#include "shell/catalogue.h"
+#include "games/context.h"
+#include "store/gamedata.h"
+#include "shell/gamewindows.h"
+#include "tests/gui/gamewindowtesting.h"
+#include "games/framework/holdhandlayout.h"
+#include "games/pokerholdem/window/pokerholdemform.h"
+#include "games/framework/window/scoresheet.h"
+#include "hands/scoring.h"
 
 #include <QAction>
 #include <QLabel>
@@ -306,7 +307,7 @@ TEST_F(PokerHoldemWindow, TheLauncherOpensItAndAFinishedGameIsRecordedAsGameFive
         played = !game->Holdem().HandInProgress();
         game->close(); // finished: no question
     });
-    EXPECT_TRUE(OpenGameWindow(PokerHoldemGame, &launcher));
+    EXPECT_TRUE(OpenGameWindow(CatalogueRowOf<TPokerHoldemForm>().Traits.Index, &launcher));
     EXPECT_TRUE(played);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(ReadIniInteger("Poker Holdem", "Games", 0), 1);

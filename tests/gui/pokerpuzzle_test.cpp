@@ -1,12 +1,12 @@
 // The Poker Puzzle window, driven headless by simulated mouse input: clicks
 // slide only the cards next to the hole, nothing can be dragged, cash-ins by
 // label and by menu, and the launcher opens it as game 3.
-#include "cashinpanel.h"
-#include "gamedata.h"
-#include "gamewindows.h"
-#include "gamewindowtesting.h"
-#include "pokerpuzzleform.h"
-#include "scoresheet.h"
+#include "games/framework/window/cashinpanel.h"
+#include "store/gamedata.h"
+#include "shell/gamewindows.h"
+#include "tests/gui/gamewindowtesting.h"
+#include "games/pokerpuzzle/window/pokerpuzzleform.h"
+#include "games/framework/window/scoresheet.h"
 
 #include <QAction>
 #include <QLabel>

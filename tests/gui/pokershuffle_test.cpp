@@ -1,12 +1,13 @@
 // The Poker Shuffle window, driven headless by simulated mouse input: drags
 // swap cards, the ring on the lifted card's place, drops that count nothing,
 // undo, the questions, the options and the launcher.
-#include "gamedata.h"
-#include "gamewindows.h"
-#include "gamewindowtesting.h"
-#include "pokershuffleform.h"
-#include "scoresheet.h"
-#include "scoring.h"
+#include "shell/catalogue.h"
+#include "store/gamedata.h"
+#include "shell/gamewindows.h"
+#include "tests/gui/gamewindowtesting.h"
+#include "games/pokershuffle/window/pokershuffleform.h"
+#include "games/framework/window/scoresheet.h"
+#include "hands/scoring.h"
 
 #include <QAction>
 #include <QLabel>
@@ -55,7 +56,7 @@ protected:
 };
 
 TEST_F(PokerShuffleWindow, OpensWithTwentyFiveFaceUpCardsAndItsOwnControls) {
-    form = std::make_unique<TPokerShuffleForm>();
+    form = std::make_unique<TPokerShuffleForm>(CatalogueRowOf<TPokerShuffleForm>().Traits);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     EXPECT_EQ(form->windowTitle(),

@@ -1,17 +1,18 @@
 // The Poker Squares window, driven headless by simulated mouse input: clicks
 // and drags place cards, the two questions, Select Hand, the options, sizes
 // and layout, and the launcher hidden while the game runs.
-#include "cardimages.h"
-#include "context.h"
-#include "gamedata.h"
-#include "gamehost.h"
-#include "gamewindows.h"
-#include "gamewindowtesting.h"
-#include "gridlayout.h"
-#include "hintmark.h"
-#include "pokersquaresform.h"
-#include "scoresheet.h"
-#include "selecthand.h"
+#include "shell/catalogue.h"
+#include "cards/views/cardimages.h"
+#include "games/context.h"
+#include "store/gamedata.h"
+#include "games/framework/window/gamehost.h"
+#include "shell/gamewindows.h"
+#include "tests/gui/gamewindowtesting.h"
+#include "games/framework/gridlayout.h"
+#include "games/pokersquares/window/hintmark.h"
+#include "games/pokersquares/window/pokersquaresform.h"
+#include "games/framework/window/scoresheet.h"
+#include "games/framework/window/selecthand.h"
 
 #include <QAction>
 #include <QLabel>
@@ -65,7 +66,7 @@ protected:
 };
 
 TEST_F(PokerSquaresWindow, OpensWithAFreshRandomDealAndTheCommonControls) {
-    form = std::make_unique<TPokerSquaresForm>();
+    form = std::make_unique<TPokerSquaresForm>(CatalogueRowOf<TPokerSquaresForm>().Traits);
     form->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
     const int hand = form->Game().HandNumber();

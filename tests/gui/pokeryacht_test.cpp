@@ -2,12 +2,13 @@
 // buttons and Deal, the categories of the score card with their cursors and
 // hints, undo keeping the two-draw limit, the layout with both card sizes,
 // and the launcher opening it.
-#include "gamedata.h"
-#include "gamewindows.h"
-#include "gamewindowtesting.h"
-#include "holdhandlayout.h"
-#include "pokeryachtform.h"
-#include "selecthand.h"
+#include "shell/catalogue.h"
+#include "store/gamedata.h"
+#include "shell/gamewindows.h"
+#include "tests/gui/gamewindowtesting.h"
+#include "games/framework/holdhandlayout.h"
+#include "games/pokeryacht/window/pokeryachtform.h"
+#include "games/framework/window/selecthand.h"
 
 #include <QAction>
 #include <QLabel>
@@ -142,7 +143,7 @@ TEST_F(PokerYachtWindow, AFinishedGameShowsNoHintsAndIsRecordedAsGameSix) {
         }
         game->close(); // finished: no question
     });
-    EXPECT_TRUE(OpenGameWindow(PokerYachtGame, &launcher));
+    EXPECT_TRUE(OpenGameWindow(CatalogueRowOf<TPokerYachtForm>().Traits.Index, &launcher));
     EXPECT_TRUE(finished);
     EXPECT_TRUE(host.questions.empty());
     EXPECT_EQ(ReadIniInteger("Poker Yacht", "Games", 0), 1);

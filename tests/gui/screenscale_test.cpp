@@ -1,13 +1,13 @@
 // The windows on a screen Qt scales by 1.25: the display report gives the screen's own pixels
 // and density, stored placements are screen pixels, and cards are drawn
 // pixel for pixel, with no seam at the edge of a view.
-#include "aboutbox.h"
-#include "cardimages.h"
-#include "cardpileview.h"
-#include "gamewindowtesting.h"
-#include "pokersquaresform.h"
-#include "screenmetrics.h"
-#include "windowplacement.h"
+#include "shell/aboutbox.h"
+#include "cards/views/cardimages.h"
+#include "cards/views/cardpileview.h"
+#include "tests/gui/gamewindowtesting.h"
+#include "games/pokersquares/window/pokersquaresform.h"
+#include "ui/screenmetrics.h"
+#include "ui/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QPainter>

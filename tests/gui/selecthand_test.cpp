@@ -1,4 +1,4 @@
-#include "selecthand.h"
+#include "games/framework/window/selecthand.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -14,8 +14,9 @@ namespace {
 
 class SelectHand : public ::testing::Test {
 protected:
-    void SetUp() override { CreateSelectHandForm(nullptr); }
-    void TearDown() override { delete SelectHandForm; }
+    void SetUp() override { dialog = std::make_unique<TSelectHandForm>(); }
+    void TearDown() override { dialog.reset(); }
+    std::unique_ptr<TSelectHandForm> dialog;
 
     // Opens the dialog on the current hand, lets the player act once it is
     // up, and returns what the game window receives.
@@ -23,14 +24,14 @@ protected:
         bool acted = false;
         QTimer::singleShot(0, [&] {
             acted = true;
-            act(*SelectHandForm);
+            act(*dialog);
             // Whatever the player did, a dialog still open is a failure.
-            if (SelectHandForm->isVisible()) {
+            if (dialog->isVisible()) {
                 ADD_FAILURE() << "the dialog stayed open";
-                SelectHandForm->done(QDialog::Rejected);
+                dialog->done(QDialog::Rejected);
             }
         });
-        const int chosen = SelectHandNumber(nullptr, current);
+        const int chosen = SelectHandNumber(*dialog, current);
         EXPECT_TRUE(acted);
         return chosen;
     }

@@ -1,12 +1,15 @@
-#include "fittedtextlabel.h"
-#include "gameregistry.h"
-#include "pokermain.h"
-#include "programresources.h"
-#include "sharedforms.h"
-#include "shelltesting.h"
-#include "statsdialog.h"
-#include "wallpaper.h"
+#include "shell/catalogue.h"
+#include "shell/fittedtextlabel.h"
+#include "games/framework/window/gameform.h"
+#include "games/framework/window/selecthand.h"
+#include "shell/pokermain.h"
+#include "resources/programresources.h"
+#include "shell/sharedforms.h"
+#include "tests/gui/shelltesting.h"
+#include "shell/statsdialog.h"
+#include "shell/wallpaper.h"
 
+#include <QApplication>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -19,10 +22,7 @@ namespace {
 
 class Launcher : public TShellTest {
 protected:
-    void TearDown() override {
-        GameWindowFactory = {};
-        TShellTest::TearDown();
-    }
+    void TearDown() override { TShellTest::TearDown(); }
 };
 
 QStringList Statistics(const TPokerMainForm& form) {
@@ -34,13 +34,13 @@ TEST_F(Launcher, FirstStartOpensMaximisedWithPokerSquaresSelected) {
     form.show();
     EXPECT_TRUE(form.windowState() & Qt::WindowMaximized);
     EXPECT_EQ(form.windowTitle(), QStringLiteral("Tressalo"));
-    ASSERT_EQ(form.lstGames->count(), 7);
-    for (int g = 0; g < 7; ++g)
+    ASSERT_EQ(form.lstGames->count(), GameCount());
+    for (int g = 0; g < GameCount(); ++g)
         EXPECT_EQ(form.lstGames->item(g)->text(),
-                  QString::fromStdString(GameNames[static_cast<std::size_t>(g)]));
+                  QString::fromStdString(GameInfo(g).Name()));
     EXPECT_EQ(form.lstGames->currentRow(), 0);
     EXPECT_EQ(form.lblGameName->text(), QStringLiteral("Poker Squares"));
-    EXPECT_EQ(form.lblGameDescription->text(), LoadResString(300));
+    EXPECT_TRUE(form.lblGameDescription->text().startsWith("Deal cards from the deck one by one"));
     EXPECT_EQ(form.imgScreenShot->pixmap().size(), QSize(187, 143));
     EXPECT_EQ(Statistics(form), (QStringList{"0", "0", "0"}));
     // The first-run defaults are in the store.
@@ -55,11 +55,14 @@ TEST_F(Launcher, EveryGameHasItsPictureDescriptionAndStatistics) {
     WriteIniInteger("Poker Holdem", "Best", 400);
     CloseGameData();
     TPokerMainForm form(StoreFile());
-    for (int g = 0; g < 7; ++g) {
-        form.lstGames->setCurrentRow(g);
-        EXPECT_EQ(form.imgScreenShot->pixmap().size(), g == 6 ? QSize(166, 143) : QSize(187, 143));
-        EXPECT_EQ(form.lblGameDescription->text(), LoadResString(300 + g));
-        EXPECT_LT(LoadResString(300 + g).size(), 200);
+    for (const TGameInfo& game : GameCatalogue()) {
+        form.lstGames->setCurrentRow(game.Traits.Index);
+        const bool yacht = game.Name() == "Poker Yacht"; // its window is narrower
+        EXPECT_EQ(form.imgScreenShot->pixmap().size(), yacht ? QSize(166, 143) : QSize(187, 143));
+        const QString description = QString::fromUtf8(game.Description);
+        EXPECT_FALSE(description.isEmpty());
+        EXPECT_LT(description.size(), 200);
+        EXPECT_EQ(form.lblGameDescription->text(), description);
     }
     form.lstGames->setCurrentRow(5);
     EXPECT_EQ(Statistics(form), (QStringList{"4", "250", "400"}));
@@ -182,21 +185,15 @@ TEST_F(Launcher, RebuildWallpaperFollowsTheStore) {
 }
 
 TEST_F(Launcher, HiddenWindowsAreMadeOnFirstUseAndKept) {
-    int made = 0;
-    SelectHandFormCreator = [&made] {
-        ++made;
-        return std::make_unique<QWidget>();
-    };
     TPokerMainForm form(StoreFile());
     TSharedForms forms;
     form.show();
-    EXPECT_EQ(made, 0);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        EXPECT_EQ(qobject_cast<TSelectHandForm*>(window), nullptr);
     EXPECT_EQ(StatsDialogForm, nullptr);
-    QWidget* selectHand = SharedSelectHandDialog();
+    TSelectHandForm* selectHand = SharedSelectHandDialog();
     EXPECT_NE(selectHand, nullptr);
     EXPECT_EQ(SharedSelectHandDialog(), selectHand);
-    EXPECT_EQ(made, 1);
-    SelectHandFormCreator = {};
     form.close();
 }
 
@@ -242,22 +239,17 @@ TEST_F(Launcher, ClearedStatisticsShowAsSoonAsTheStatisticsWindowCloses) {
     EXPECT_EQ(Statistics(form), (QStringList{"0", "0", "0"}));
 }
 
-TEST_F(Launcher, PlayOpensTheRegisteredGameAndComesBackWithItsResult) {
+TEST_F(Launcher, PlayOpensTheChosenGameAndComesBackWithItsResult) {
     TPokerMainForm form(StoreFile());
     form.show();
-    // Without a registered window Play opens nothing.
-    QTest::mouseClick(form.btnPlay, Qt::LeftButton);
-    EXPECT_TRUE(form.isVisible());
-
     int opened = -1;
     bool launcherHidden = false;
-    RegisterGameWindow(2, [&](int game, QWidget* launcher) {
-        opened = game;
-        launcher->hide(); // a game window hides the launcher while it is active
-        launcherHidden = !launcher->isVisible();
-        LoadGameStats(game);
-        RecordGameResult(game, 77);
-        SaveGameStats(game);
+    WhenModal<TGameForm>([&](TGameForm* game) {
+        opened = game->GameIndex();
+        launcherHidden = !form.isVisible(); // hidden while the game window is active
+        RecordGameResult(opened, 77);
+        SaveGameStats(opened);
+        game->close();
     });
     const QPoint item = form.lstGames->visualItemRect(form.lstGames->item(2)).center();
     QTest::mouseClick(form.lstGames->viewport(), Qt::LeftButton, {}, item);

@@ -3,8 +3,8 @@
 // boxes.
 #pragma once
 
-#include "application.h"
-#include "gamedata.h"
+#include "ui/application.h"
+#include "store/gamedata.h"
 
 #include <QAbstractButton>
 #include <QApplication>

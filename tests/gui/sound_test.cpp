@@ -1,7 +1,7 @@
 // The sound switches, the clips the program carries, and playback on a
 // machine without a sound server.
-#include "gamedata.h"
-#include "sound.h"
+#include "store/gamedata.h"
+#include "store/sound/sound.h"
 
 #include <QTemporaryDir>
 #include <QtGlobal>

@@ -1,7 +1,7 @@
 // Real playback: a private PulseAudio server with a null sink stands in for
 // the sound card, and its own control tool shows what streams reach it.
 // Skips when no PulseAudio server can be started here.
-#include "sound.h"
+#include "store/sound/sound.h"
 
 #include <QDir>
 #include <QElapsedTimer>

@@ -1,5 +1,6 @@
-#include "shelltesting.h"
-#include "statsdialog.h"
+#include "shell/catalogue.h"
+#include "tests/gui/shelltesting.h"
+#include "shell/statsdialog.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -24,8 +25,10 @@ TEST_F(StatsDialog, EmptyStoreShowsEveryGameWithZerosAndTheCaption) {
     EXPECT_EQ(form.size(), QSize(313, 198));
     form.show();
     const auto rows = Rows(form);
-    for (std::size_t g = 0; g < 7; ++g)
-        EXPECT_EQ(rows[g], (QStringList{QString::fromStdString(GameNames[g]), "0", "0", "0"}));
+    ASSERT_EQ(rows.size(), GameCatalogue().size());
+    for (const TGameInfo& game : GameCatalogue())
+        EXPECT_EQ(rows[static_cast<std::size_t>(game.Traits.Index)],
+                  (QStringList{QString::fromStdString(game.Name()), "0", "0", "0"}));
     form.hide();
 }
 
@@ -48,7 +51,7 @@ TEST_F(StatsDialog, AverageIsTheWholeQuotientAndEveryShowingReloads) {
 TEST_F(StatsDialog, ClearAnsweredNoChangesNothingAndYesZeroesAllGamesButNotPlacements) {
     OpenStore();
     for (int g = 0; g < 7; ++g) {
-        const std::string section = GameNames[static_cast<std::size_t>(g)];
+        const std::string section = GameInfo(g).Name();
         WriteIniInteger(section, "Games", g + 1);
         WriteIniInteger(section, "Score", 10 * (g + 1));
         WriteIniInteger(section, "Best", 10);
@@ -70,7 +73,7 @@ TEST_F(StatsDialog, ClearAnsweredNoChangesNothingAndYesZeroesAllGamesButNotPlace
     for (const QStringList& row : Rows(form))
         EXPECT_EQ(row.mid(1), (QStringList{"0", "0", "0"}));
     for (int g = 0; g < 7; ++g) {
-        const std::string section = GameNames[static_cast<std::size_t>(g)];
+        const std::string section = GameInfo(g).Name();
         EXPECT_EQ(ReadIniInteger(section, "Games", -1), 0);
         EXPECT_EQ(ReadIniInteger(section, "Score", -1), 0);
         EXPECT_EQ(ReadIniInteger(section, "Best", -1), 0);

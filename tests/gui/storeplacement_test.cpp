@@ -1,9 +1,12 @@
 // Stored placements the screen cannot hold: the launcher and a game window
 // open fitted to the screen's available area, whatever the file says.
-#include "gamedata.h"
-#include "pokermain.h"
-#include "pokersquaresform.h"
+#include "shell/catalogue.h"
+#include "store/gamedata.h"
+#include "ui/windowplacement.h"
+#include "shell/pokermain.h"
+#include "games/pokersquares/window/pokersquaresform.h"
 
+#include <climits>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -60,7 +63,7 @@ TEST_F(StoredPlacement, LauncherOffScreenOrHugeOpensOnTheScreen) {
 
 TEST_F(StoredPlacement, GameWindowOffScreenIsCentred) {
     Store("Poker Squares", 5000, 5000, 700, 560, 0);
-    TPokerSquaresForm form;
+    TPokerSquaresForm form(CatalogueRowOf<TPokerSquaresForm>().Traits);
     form.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
     EXPECT_TRUE(Screen().contains(form.geometry())) << form.geometry().x();
@@ -70,3 +73,34 @@ TEST_F(StoredPlacement, GameWindowOffScreenIsCentred) {
 }
 
 } // namespace
+
+TEST(WindowPlacementFit, PlacementsFitA1024By768Screen) {
+    const TScreenArea screen{0, 0, 1024, 768};
+    struct Case {
+        TWindowPlacement stored, fitted;
+    };
+    const Case cases[] = {
+        {{10, 20, 600, 450, 0}, {10, 20, 600, 450, 0}},       // fits: kept
+        {{5000, 5000, 600, 450, 0}, {212, 159, 600, 450, 0}}, // on no screen: centred
+        {{900, 700, 600, 450, 0}, {424, 318, 600, 450, 0}},   // partly off: moved in
+        {{-100, -50, 600, 450, 1}, {0, 0, 600, 450, 1}},      // state kept
+        {{0, 0, INT_MAX, INT_MAX, 2}, {0, 0, 1024, 768, 2}},  // never larger
+        {{INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0}, {0, 0, 1024, 768, 0}},
+        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0}, {0, 0, 1024, 768, 0}},
+        {{100, 100, -5, 0, 0}, {511, 383, 1, 1, 0}},
+    };
+    for (const Case& c : cases) {
+        const TWindowPlacement fitted = FitPlacementToScreen(c.stored, screen);
+        EXPECT_EQ(
+            std::vector<int>({fitted.Left, fitted.Top, fitted.Width, fitted.Height, fitted.State}),
+            std::vector<int>(
+                {c.fitted.Left, c.fitted.Top, c.fitted.Width, c.fitted.Height, c.fitted.State}))
+            << c.stored.Left << "," << c.stored.Top << " " << c.stored.Width << "x"
+            << c.stored.Height;
+    }
+    // A screen whose usable area starts right of a panel.
+    const TWindowPlacement besidePanel =
+        FitPlacementToScreen({0, 0, 600, 450, 0}, TScreenArea{64, 0, 960, 740});
+    EXPECT_EQ(besidePanel.Left, 64);
+    EXPECT_EQ(besidePanel.Top, 0);
+}

@@ -5,13 +5,13 @@
 // and a web address that cannot be opened is told with the address.  The
 // UnderAWindowManager tests run on X with openbox (wm_test.sh) and are
 // skipped anywhere else.
-#include "application.h"
-#include "gamewindowtesting.h"
-#include "pokermain.h"
-#include "pokersquaresform.h"
-#include "shelltesting.h"
-#include "statsdialog.h"
-#include "windowplacement.h"
+#include "ui/application.h"
+#include "tests/gui/gamewindowtesting.h"
+#include "shell/pokermain.h"
+#include "games/pokersquares/window/pokersquaresform.h"
+#include "tests/gui/shelltesting.h"
+#include "shell/statsdialog.h"
+#include "ui/windowplacement.h"
 
 #include <QGuiApplication>
 #include <QMessageBox>

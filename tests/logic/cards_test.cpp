@@ -1,5 +1,5 @@
-#include "cardpile.h"
-#include "dealrandom.h"
+#include "cards/cardpile.h"
+#include "cards/dealrandom.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "context.h"
+#include "games/context.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "card.h"
-#include "fasteval.h"
-#include "pokercalc.h"
+#include "cards/card.h"
+#include "hands/fasteval.h"
+#include "hands/pokercalc.h"
 
 #include <gtest/gtest.h>
 

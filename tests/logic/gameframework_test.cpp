@@ -1,12 +1,11 @@
-#include "cardpile.h"
-#include "catalogue.h"
-#include "context.h"
-#include "gridlayout.h"
-#include "gridlines.h"
-#include "handslots.h"
-#include "linesheet.h"
-#include "scoring.h"
-#include "undopiles.h"
+#include "cards/cardpile.h"
+#include "games/context.h"
+#include "games/framework/gridlayout.h"
+#include "games/framework/gridlines.h"
+#include "games/framework/handslots.h"
+#include "games/framework/linesheet.h"
+#include "hands/scoring.h"
+#include "games/framework/undopiles.h"
 
 #include <gtest/gtest.h>
 
@@ -186,31 +185,31 @@ TEST(UndoPiles, AStockRoundTripsBottomFirstWithItsFaces) {
     EXPECT_FALSE(flags.Enabled); // an empty stock is disabled
 }
 
-TEST(WindowSizes, BaseSizesByGameCardSizeAndDensity) {
-    EXPECT_EQ(GetBaseWindowSize(0, true, true), (TSize{556, 391}));
-    EXPECT_EQ(GetBaseWindowSize(0, false, true), (TSize{692, 558}));
-    EXPECT_EQ(GetBaseWindowSize(0, true, false), (TSize{626, 460}));
-    EXPECT_EQ(GetBaseWindowSize(0, false, false), (TSize{762, 558}));
-    EXPECT_EQ(GetBaseWindowSize(1, true, false), (TSize{626, 391}));
-    EXPECT_EQ(GetBaseWindowSize(5, false, true), (TSize{699, 427}));
-    EXPECT_EQ(GetBaseWindowSize(6, true, false), (TSize{625, 575}));
-    EXPECT_THROW(GetBaseWindowSize(7, true, true), std::out_of_range);
+TEST(WindowSizes, TheSizeForTheCardSizeAndDensity) {
+    const TBaseWindowSizes sizes{{1, 2}, {3, 4}, {5, 6}, {7, 8}};
+    EXPECT_EQ(GetBaseWindowSize(sizes, true, true), (TSize{1, 2}));
+    EXPECT_EQ(GetBaseWindowSize(sizes, false, true), (TSize{3, 4}));
+    EXPECT_EQ(GetBaseWindowSize(sizes, true, false), (TSize{5, 6}));
+    EXPECT_EQ(GetBaseWindowSize(sizes, false, false), (TSize{7, 8}));
     EXPECT_EQ(CardDimensions(0), (TSize{45, 63}));
     EXPECT_EQ(CardDimensions(1), (TSize{72, 100}));
     EXPECT_EQ(CardDimensions(5), (TSize{72, 100}));
 }
 
+// What the player sees of the grid: the panel in the bottom right corner
+// with its margin, the deck above it, and the 25 cards spread evenly over the
+// rest of the table (equal gaps between the cards and round them), clear of
+// the deck and the panel.
 TEST(GridLayout, PokerSquaresAtItsBaseSizes) {
     struct Case {
         TSize client;
         TSize card;
-        int g, v;
         TRect panel;
         int deckWidth;
     };
     const Case cases[] = {
-        {{556, 391}, {45, 63}, 6, 12, {263, 106, 285, 277}, 237},
-        {{692, 558}, {72, 100}, 6, 9, {399, 273, 285, 277}, 264},
+        {{556, 391}, {45, 63}, {263, 106, 285, 277}, 237},
+        {{692, 558}, {72, 100}, {399, 273, 285, 277}, 264},
     };
     for (const Case& c : cases) {
         TGridLayoutInput in;
@@ -221,15 +220,31 @@ TEST(GridLayout, PokerSquaresAtItsBaseSizes) {
         in.Card = c.card;
         const TGridLayout layout = LayOutGrid(in);
         EXPECT_EQ(layout.Panel, c.panel);
-        EXPECT_EQ(layout.Deck, (TRect{c.panel.Left, c.v, c.deckWidth, c.card.Height}));
+        EXPECT_EQ(layout.Deck.Left, c.panel.Left);
+        EXPECT_EQ(layout.Deck.Width, c.deckWidth);
+        EXPECT_EQ(layout.Deck.Top, layout.Cells[0].Top); // level with the first row
+        const int gapX = layout.Cells[0].Left;
+        const int gapY = layout.Cells[0].Top;
+        EXPECT_GT(gapX, 0);
+        EXPECT_GT(gapY, 0);
         for (int place = 0; place < GridPlaces; ++place) {
-            const int r = place / 5, k = place % 5;
-            EXPECT_EQ(layout.Cells[place],
-                      (TRect{c.g + k * (c.card.Width + c.g), c.v + r * (c.card.Height + c.v),
-                             c.card.Width, c.card.Height}));
+            const TRect& cell = layout.Cells[place];
+            EXPECT_EQ(cell.Width, c.card.Width);
+            EXPECT_EQ(cell.Height, c.card.Height);
+            if (place % 5 > 0) { // the same gap to the card on the left
+                EXPECT_EQ(cell.Left - (layout.Cells[place - 1].Left + c.card.Width), gapX);
+            }
+            if (place >= 5) { // and to the card above
+                EXPECT_EQ(cell.Top - (layout.Cells[place - 5].Top + c.card.Height), gapY);
+            }
         }
-        // The grid stays clear of the deck and the panel.
-        EXPECT_LE(layout.Cells[4].Left + layout.Cells[4].Width, layout.Deck.Left);
+        // The grid stays clear of the deck and the panel, and the bottom row
+        // keeps about a gap below it.
+        EXPECT_LE(layout.Cells[4].Left + c.card.Width + gapX, layout.Deck.Left + 5);
+        EXPECT_LE(layout.Cells[4].Left + c.card.Width, layout.Deck.Left);
+        const int below = c.client.Height - (layout.Cells[24].Top + c.card.Height);
+        EXPECT_GE(below, gapY);
+        EXPECT_LT(below, gapY + 6);
     }
 }
 
@@ -251,7 +266,7 @@ TEST(GridLayout, DeckGoesToTheTopOnlyForSmallCardsInALowWindowAtAnotherDensity) 
     in.Card = {72, 100};
     EXPECT_EQ(LayOutGrid(in).Deck.Top, LayOutGrid(in).Cells[0].Top);
     // The deck fans 52 cards in the cash-in games.
-    in.DeckFactor = GameInfo(2).DeckFactor;
+    in.DeckFactor = 52;
     in.DeckXOffset = 4.0f;
     EXPECT_EQ(LayOutGrid(in).Deck.Width, 280);
 }

@@ -2,8 +2,8 @@
 // every game: what it asks, what it records, and that a No keeps the hand.
 #pragma once
 
-#include "gamebase.h"
-#include "recordingoutside.h"
+#include "games/framework/gamebase.h"
+#include "tests/logic/recordingoutside.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@ struct TLeavingCase {
 
 // Deals `hand`, makes the case's moves with `move(i)`, leaves as the case
 // says and checks the outcome.
-inline void CheckLeavingHand(TGame& game, RecordingOutside& world, int gameIndex, int hand,
+inline void CheckLeavingHand(TGame& game, RecordingOutside& world, int hand,
                              const TLeavingCase& c, const std::function<void(int)>& move) {
     SCOPED_TRACE(c.Name);
     game.DealHand(hand);
@@ -45,7 +45,7 @@ inline void CheckLeavingHand(TGame& game, RecordingOutside& world, int gameIndex
     }
     ASSERT_EQ(world.results.size(), c.Records ? 1u : 0u);
     if (c.Records) {
-        EXPECT_EQ(world.results[0], std::make_pair(gameIndex, score));
+        EXPECT_EQ(world.results[0], score);
     }
     if (c.Asks && !c.Answer) {
         // No leaves the hand exactly as it was.

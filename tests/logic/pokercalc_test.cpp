@@ -1,5 +1,5 @@
-#include "card.h"
-#include "pokercalc.h"
+#include "cards/card.h"
+#include "hands/pokercalc.h"
 
 #include <gtest/gtest.h>
 

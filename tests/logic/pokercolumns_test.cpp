@@ -1,8 +1,8 @@
-#include "context.h"
-#include "pokercalc.h"
-#include "pokercolumns.h"
-#include "recordingoutside.h"
-#include "scoring.h"
+#include "games/context.h"
+#include "hands/pokercalc.h"
+#include "games/pokercolumns/pokercolumns.h"
+#include "tests/logic/recordingoutside.h"
+#include "hands/scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -387,7 +387,7 @@ TEST_F(PokerColumns, DeckPressesArmTheTopCardOrDealWhenTheDeckIsEmpty) {
     game.DeckMouseDown(true, nullptr);
     EXPECT_NE(game.HandNumber(), 1);
     EXPECT_EQ(game.Deck().GetCardCount(), 52);
-    EXPECT_EQ(outside.results, (std::vector<std::pair<int, int>>{{PokerColumnsGame, score}}));
+    EXPECT_EQ(outside.results, (std::vector<int>{score}));
 }
 
 // Each way of leaving a hand, and what it asks and records.
@@ -435,7 +435,7 @@ TEST_F(PokerColumns, EveryHandLeftWithMovesIsRecordedOnce) {
         EXPECT_EQ(outside.questions.size(), c.asks ? 1u : 0u);
         ASSERT_EQ(outside.results.size(), c.records ? 1u : 0u);
         if (c.records) {
-            EXPECT_EQ(outside.results[0], std::make_pair(PokerColumnsGame, score));
+            EXPECT_EQ(outside.results[0], score);
         }
     }
 }

@@ -1,8 +1,8 @@
-#include "context.h"
-#include "pokercalc.h"
-#include "pokerelimination.h"
-#include "recordingoutside.h"
-#include "scoring.h"
+#include "games/context.h"
+#include "hands/pokercalc.h"
+#include "games/pokerelimination/pokerelimination.h"
+#include "tests/logic/recordingoutside.h"
+#include "hands/scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -338,7 +338,7 @@ TEST_F(PokerElimination, TenCashInsEndTheHandAndNewHandRecordsItWithoutAQuestion
     game.DeckMouseDown(true, nullptr);
     EXPECT_TRUE(outside.questions.empty());
     ASSERT_EQ(outside.results.size(), 1u);
-    EXPECT_EQ(outside.results[0], std::make_pair(PokerEliminationGame, total));
+    EXPECT_EQ(outside.results[0], total);
     EXPECT_NE(game.HandNumber(), 11);
     EXPECT_EQ(game.Deck().GetCardCount(), 52);
     EXPECT_EQ(game.MoveCount, 0);
@@ -360,7 +360,7 @@ TEST_F(PokerElimination, AnUnfinishedHandAsksBeforeTheEmptyDeckDealsAnew) {
     const int total = game.TotalScore;
     game.DeckMouseDown(true, nullptr);
     ASSERT_EQ(outside.results.size(), 1u);
-    EXPECT_EQ(outside.results[0].second, total);
+    EXPECT_EQ(outside.results[0], total);
     EXPECT_FALSE(game.Rearranging());
 }
 

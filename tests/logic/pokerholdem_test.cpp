@@ -1,9 +1,9 @@
-#include "context.h"
-#include "holdhandlayout.h"
-#include "pokercalc.h"
-#include "pokerholdem.h"
-#include "recordingoutside.h"
-#include "scoring.h"
+#include "games/context.h"
+#include "games/framework/holdhandlayout.h"
+#include "hands/pokercalc.h"
+#include "games/pokerholdem/pokerholdem.h"
+#include "tests/logic/recordingoutside.h"
+#include "hands/scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -307,7 +307,7 @@ TEST_F(PokerHoldem, TheTenthCashInFinishesAndStillDealsFiveCards) {
     // Left without a question and recorded once.
     EXPECT_TRUE(game.StartNewHand(NewRandomHand));
     EXPECT_TRUE(outside.questions.empty());
-    EXPECT_EQ(outside.results, (std::vector<std::pair<int, int>>{{PokerHoldemGame, sum}}));
+    EXPECT_EQ(outside.results, (std::vector<int>{sum}));
 }
 
 TEST_F(PokerHoldem, UndoKeepsPositionsOnHoldAndGivesTheOthersTheirRecordedMarks) {

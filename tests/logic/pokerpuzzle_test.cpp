@@ -1,8 +1,8 @@
-#include "context.h"
-#include "pokercalc.h"
-#include "pokerpuzzle.h"
-#include "recordingoutside.h"
-#include "scoring.h"
+#include "games/context.h"
+#include "hands/pokercalc.h"
+#include "games/pokerpuzzle/pokerpuzzle.h"
+#include "tests/logic/recordingoutside.h"
+#include "hands/scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -197,7 +197,7 @@ TEST_F(PokerPuzzle, AHandIsOverOnlyWhenTheTenthSlotIsFilled) {
     const int total = game.TotalScore;
     EXPECT_TRUE(game.StartNewHand(NewRandomHand));
     ASSERT_EQ(outside.results.size(), 1u);
-    EXPECT_EQ(outside.results[0], std::make_pair(PokerPuzzleGame, total));
+    EXPECT_EQ(outside.results[0], total);
     EXPECT_EQ(game.Deck().GetCardCount(), 28);
     EXPECT_EQ(game.Hole, 12);
     for (int place = 0; place < GridPlaces; ++place)

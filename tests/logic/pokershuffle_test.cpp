@@ -1,8 +1,8 @@
-#include "leavinghand.h"
-#include "pokercalc.h"
-#include "pokershuffle.h"
-#include "recordingoutside.h"
-#include "scoring.h"
+#include "tests/logic/leavinghand.h"
+#include "hands/pokercalc.h"
+#include "games/pokershuffle/pokershuffle.h"
+#include "tests/logic/recordingoutside.h"
+#include "hands/scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -209,7 +209,7 @@ TEST_F(PokerShuffle, AHandWithASwapAsksBeforeItIsLeftAndOneWithoutRecordsNothing
     for (const TLeavingCase& c : cases) {
         RecordingOutside world;
         TPokerShuffleGame shuffle(world);
-        CheckLeavingHand(shuffle, world, PokerShuffleGame, 21, c,
+        CheckLeavingHand(shuffle, world, 21, c,
                          [&](int i) { shuffle.Swap(i, 24 - i); });
     }
 }

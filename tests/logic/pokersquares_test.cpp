@@ -1,9 +1,9 @@
-#include "context.h"
-#include "leavinghand.h"
-#include "pokercalc.h"
-#include "pokersquares.h"
-#include "recordingoutside.h"
-#include "scoring.h"
+#include "games/context.h"
+#include "tests/logic/leavinghand.h"
+#include "hands/pokercalc.h"
+#include "games/pokersquares/pokersquares.h"
+#include "tests/logic/recordingoutside.h"
+#include "hands/scoring.h"
 
 #include <gtest/gtest.h>
 
@@ -137,7 +137,7 @@ TEST_F(PokerSquares, EveryHandLeftIsRecordedExactlyOnce) {
     for (const TLeavingCase& c : cases) {
         RecordingOutside world;
         TPokerSquaresGame squares(world);
-        CheckLeavingHand(squares, world, PokerSquaresGame, 7, c,
+        CheckLeavingHand(squares, world, 7, c,
                          [&](int cell) { squares.TableauClick(cell); });
     }
 }
@@ -238,7 +238,7 @@ TEST_F(PokerSquares, APressOnTheEmptyDeckDealsANewHandAndRecordsTheFinishedOne) 
     const int score = game.TotalScore;
     game.DeckMouseDown(true, nullptr);
     ASSERT_EQ(outside.results.size(), 1u);
-    EXPECT_EQ(outside.results[0].second, score);
+    EXPECT_EQ(outside.results[0], score);
     EXPECT_TRUE(outside.questions.empty());
     EXPECT_EQ(game.Deck().GetCardCount(), 25);
     EXPECT_EQ(game.MoveCount, 0);

@@ -1,8 +1,8 @@
-#include "context.h"
-#include "dealrandom.h"
-#include "pokercalc.h"
-#include "pokeryacht.h"
-#include "recordingoutside.h"
+#include "games/context.h"
+#include "cards/dealrandom.h"
+#include "hands/pokercalc.h"
+#include "games/pokeryacht/pokeryacht.h"
+#include "tests/logic/recordingoutside.h"
 
 #include <gtest/gtest.h>
 
@@ -278,7 +278,7 @@ TEST_F(PokerYacht, EighteenTurnsFinishTheGameWithoutStaleHints) {
     const int total = game.TotalScore;
     EXPECT_TRUE(game.StartNewHand(NewRandomHand));
     EXPECT_TRUE(outside.questions.empty());
-    EXPECT_EQ(outside.results, (std::vector<std::pair<int, int>>{{PokerYachtGame, total}}));
+    EXPECT_EQ(outside.results, (std::vector<int>{total}));
     for (int index = 0; index < CategoryCount; ++index) {
         const TCategory& category = game.Categories[static_cast<std::size_t>(index)];
         EXPECT_FALSE(category.Used);

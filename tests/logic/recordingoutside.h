@@ -2,7 +2,7 @@
 // down what the game asked for.
 #pragma once
 
-#include "gameoutside.h"
+#include "games/framework/gameoutside.h"
 
 #include <string>
 #include <utility>
@@ -12,7 +12,7 @@ struct RecordingOutside : TGameOutside {
     bool answer = true;
     std::vector<std::string> questions;
     std::vector<GameSound> sounds;
-    std::vector<std::pair<int, int>> results; // game, score
+    std::vector<int> results; // scores
     std::vector<int> pileNews;
     int scoreNews = 0;
     bool undoAvailable = false;
@@ -23,7 +23,7 @@ struct RecordingOutside : TGameOutside {
         return answer;
     }
     void PlaySound(GameSound sound) override { sounds.push_back(sound); }
-    void RecordResult(int game, int score) override { results.emplace_back(game, score); }
+    void RecordResult(int score) override { results.push_back(score); }
     void PileChanged(int pile) override { pileNews.push_back(pile); }
     void ScoresChanged() override { ++scoreNews; }
     void UndoAvailable(bool available) override { undoAvailable = available; }

@@ -1,5 +1,5 @@
-#include "pokercalc.h"
-#include "scoring.h"
+#include "hands/pokercalc.h"
+#include "hands/scoring.h"
 
 #include <gtest/gtest.h>
 

@@ -2,14 +2,14 @@
 // hands and redeals.  After each step: no card lost or duplicated, the total
 // is the sum of the score sheet, and an undo gives back exactly the position
 // before the move.  A game joins the soak with a driver and one table row.
-#include "pokercolumns.h"
-#include "pokerelimination.h"
-#include "pokerholdem.h"
-#include "pokerpuzzle.h"
-#include "pokershuffle.h"
-#include "pokersquares.h"
-#include "pokeryacht.h"
-#include "recordingoutside.h"
+#include "games/pokercolumns/pokercolumns.h"
+#include "games/pokerelimination/pokerelimination.h"
+#include "games/pokerholdem/pokerholdem.h"
+#include "games/pokerpuzzle/pokerpuzzle.h"
+#include "games/pokershuffle/pokershuffle.h"
+#include "games/pokersquares/pokersquares.h"
+#include "games/pokeryacht/pokeryacht.h"
+#include "tests/logic/recordingoutside.h"
 
 #include <gtest/gtest.h>
 

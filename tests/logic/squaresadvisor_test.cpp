@@ -1,10 +1,10 @@
-#include "linevalues.h"
-#include "pokersquares.h"
-#include "recordingoutside.h"
-#include "scoring.h"
-#include "squaresadvisor.h"
-#include "squaresboard.h"
-#include "squaresposition.h"
+#include "games/advisor/linevalues.h"
+#include "games/pokersquares/pokersquares.h"
+#include "tests/logic/recordingoutside.h"
+#include "hands/scoring.h"
+#include "games/advisor/squaresadvisor.h"
+#include "games/advisor/squaresboard.h"
+#include "games/pokersquares/squaresposition.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
-#include "inifile.h"
-#include "initext.h"
-#include "storetesting.h"
+#include "store/inifile.h"
+#include "store/initext.h"
+#include "tests/logic/storetesting.h"
 
 #include <algorithm>
 #include <sys/stat.h>
@@ -144,17 +144,17 @@ TEST_F(Store, HandEditedFileKeepsEverythingItDoesNotWrite) {
 
 TEST_F(Store, WrittenFilesReadBackUnchanged) {
     InitGameData(file);
-    for (int game = 0; game < GameCount; ++game) {
+    for (int game = 0; game < static_cast<int>(GameNames().size()); ++game) {
         RecordGameResult(game, game * 10);
         SaveGameStats(game);
-        SaveWindowPlacement(GameNames[game], {1, 2, 300, 400, 0});
+        SaveWindowPlacement(GameNames()[game], {1, 2, 300, 400, 0});
     }
     const std::string text = ReadFile(file);
     // Rewriting every value with what it holds changes nothing.
-    for (int game = 0; game < GameCount; ++game) {
+    for (int game = 0; game < static_cast<int>(GameNames().size()); ++game) {
         LoadGameStats(game);
         SaveGameStats(game);
-        SaveWindowPlacement(GameNames[game], LoadWindowPlacement(GameNames[game], 9, 9));
+        SaveWindowPlacement(GameNames()[game], LoadWindowPlacement(GameNames()[game], 9, 9));
     }
     EXPECT_EQ(ReadFile(file), text);
     EXPECT_EQ(IniText(text).Text(), text);
@@ -189,10 +189,10 @@ TEST_F(Store, StatisticsRecordSaveAndClear) {
 
     SaveWindowPlacement("Poker Shuffle", {5, 6, 700, 500, 0});
     ClearGameStats();
-    for (int game = 0; game < GameCount; ++game) {
-        EXPECT_EQ(ReadIniInteger(GameNames[game], "Games", -1), 0);
-        EXPECT_EQ(ReadIniInteger(GameNames[game], "Score", -1), 0);
-        EXPECT_EQ(ReadIniInteger(GameNames[game], "Best", -1), 0);
+    for (int game = 0; game < static_cast<int>(GameNames().size()); ++game) {
+        EXPECT_EQ(ReadIniInteger(GameNames()[game], "Games", -1), 0);
+        EXPECT_EQ(ReadIniInteger(GameNames()[game], "Score", -1), 0);
+        EXPECT_EQ(ReadIniInteger(GameNames()[game], "Best", -1), 0);
     }
     EXPECT_EQ(ReadIniInteger("Poker Shuffle", "Width", 0), 700);
     EXPECT_EQ(GameStats[2].Games, 4); // memory is not touched

@@ -1,10 +1,10 @@
 // The store against files a hostile or unlucky user may leave at its path,
 // two copies of the program at once, and stored numbers at their limits.
-#include "inifile.h"
-#include "initext.h"
-#include "storefile.h"
-#include "storelock.h"
-#include "storetesting.h"
+#include "store/inifile.h"
+#include "store/initext.h"
+#include "store/storefile.h"
+#include "store/storelock.h"
+#include "tests/logic/storetesting.h"
 
 #include <algorithm>
 #include <climits>
@@ -328,37 +328,6 @@ TEST_F(StoreFiles, ReadsSeeTheFileAsItIsOnDiskNow) {
     EXPECT_EQ(ReadIniInteger("Options", "CardSize", 7), 2);
     fs::remove(file);
     EXPECT_EQ(ReadIniInteger("Options", "CardSize", 7), 7);
-}
-
-TEST(WindowPlacementFit, PlacementsFitA1024By768Screen) {
-    const TScreenArea screen{0, 0, 1024, 768};
-    struct Case {
-        TWindowPlacement stored, fitted;
-    };
-    const Case cases[] = {
-        {{10, 20, 600, 450, 0}, {10, 20, 600, 450, 0}},       // fits: kept
-        {{5000, 5000, 600, 450, 0}, {212, 159, 600, 450, 0}}, // on no screen: centred
-        {{900, 700, 600, 450, 0}, {424, 318, 600, 450, 0}},   // partly off: moved in
-        {{-100, -50, 600, 450, 1}, {0, 0, 600, 450, 1}},      // state kept
-        {{0, 0, INT_MAX, INT_MAX, 2}, {0, 0, 1024, 768, 2}},  // never larger
-        {{INT_MAX, INT_MAX, INT_MAX, INT_MAX, 0}, {0, 0, 1024, 768, 0}},
-        {{INT_MIN, INT_MIN, INT_MAX, INT_MAX, 0}, {0, 0, 1024, 768, 0}},
-        {{100, 100, -5, 0, 0}, {511, 383, 1, 1, 0}},
-    };
-    for (const Case& c : cases) {
-        const TWindowPlacement fitted = FitPlacementToScreen(c.stored, screen);
-        EXPECT_EQ(
-            std::vector<int>({fitted.Left, fitted.Top, fitted.Width, fitted.Height, fitted.State}),
-            std::vector<int>(
-                {c.fitted.Left, c.fitted.Top, c.fitted.Width, c.fitted.Height, c.fitted.State}))
-            << c.stored.Left << "," << c.stored.Top << " " << c.stored.Width << "x"
-            << c.stored.Height;
-    }
-    // A screen whose usable area starts right of a panel.
-    const TWindowPlacement besidePanel =
-        FitPlacementToScreen({0, 0, 600, 450, 0}, TScreenArea{64, 0, 960, 740});
-    EXPECT_EQ(besidePanel.Left, 64);
-    EXPECT_EQ(besidePanel.Top, 0);
 }
 
 TEST_F(StoreFiles, StoredNumbersAtTheirLimits) {

@@ -1,7 +1,7 @@
 // A folder of its own for each store test, and whole-file reads and writes.
 #pragma once
 
-#include "gamedata.h"
+#include "store/gamedata.h"
 
 #include <gtest/gtest.h>
 
@@ -9,9 +9,16 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
+
+// The games the store tests keep statistics for, as the program names them
+// (the files the tests write use these sections).
+inline const std::vector<std::string> TestGameNames = {
+    "Poker Squares", "Poker Shuffle", "Poker Elimination", "Poker Puzzle",
+    "Poker Columns", "Poker Holdem",  "Poker Yacht"};
 
 inline std::string ReadFile(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -43,7 +50,7 @@ protected:
         fs::create_directories(folder);
         file = folder / "Tressalo.INI";
         SetDisplayInfo({1024, 768, 16, 1});
-        GameStats = {};
+        SetGameNames(TestGameNames);
     }
     void RemoveFolder() {
         std::error_code ignored;

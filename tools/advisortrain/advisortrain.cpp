@@ -5,8 +5,8 @@
 // Prints, per scoring system (or only the one given: 0 English, 1 American,
 // 2 Wild), each round's and the final mean score of greedy play on the
 // learned values over random deals.
-#include "linevalues.h"
-#include "scoring.h"
+#include "games/advisor/linevalues.h"
+#include "hands/scoring.h"
 
 #include <algorithm>
 #include <cstdio>

@@ -2,7 +2,7 @@
 // picture of both sizes, and a fanned pile of each size, on the green table,
 // on a dark and on a light background.  One sheet at 1x and one at 2x.
 //   tressalo_cardsheet OUT.png      (writes OUT.png and OUT@2x.png)
-#include "cardimages.h"
+#include "cards/views/cardimages.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>

@@ -2,10 +2,11 @@
 // solid colour and wallpaper), plays a whole hand by simulated clicks and
 // drags, and saves screenshots along the way: cashinshots OUTDIR.  Run it
 // under a real display (Xvfb) to see the drag picture and the menus.
-#include "cashinpanel.h"
-#include "gamedata.h"
-#include "pokereliminationform.h"
-#include "pokerpuzzleform.h"
+#include "shell/catalogue.h"
+#include "games/framework/window/cashinpanel.h"
+#include "store/gamedata.h"
+#include "games/pokerelimination/window/pokereliminationform.h"
+#include "games/pokerpuzzle/window/pokerpuzzleform.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,7 +75,7 @@ private:
 
 void ShootElimination(const QString& folder, int cardSize, int backgroundType) {
     PlaceWindow("Poker Elimination", cardSize);
-    TPokerEliminationForm form;
+    TPokerEliminationForm form(CatalogueRowOf<TPokerEliminationForm>().Traits);
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     std::printf("Poker Elimination: %d dots per inch, minimum size %d x %d\n", form.logicalDpiY(),
@@ -154,7 +155,7 @@ void ShootElimination(const QString& folder, int cardSize, int backgroundType) {
 
 void ShootPuzzle(const QString& folder, int cardSize, int backgroundType) {
     PlaceWindow("Poker Puzzle", cardSize);
-    TPokerPuzzleForm form;
+    TPokerPuzzleForm form(CatalogueRowOf<TPokerPuzzleForm>().Traits);
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     TShooter shoot(&form, QStringLiteral("%1/puzzle-%2-%3")
@@ -199,6 +200,7 @@ int main(int argc, char* argv[]) {
     }
     const QString folder = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder);
+    RegisterGamesWithStore();
     InitGameData((folder + "/Tressalo.INI").toStdString());
     for (int cardSize : {0, 1})
         for (int background : {0, 1}) {

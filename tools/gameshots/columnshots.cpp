@@ -2,10 +2,11 @@
 // colour and wallpaper), plays a whole hand by simulated presses, drags and
 // cash-ins, and saves screenshots along the way: columnshots OUTDIR.  Run it
 // under a real display (Xvfb) to see the drag picture in the screen shots.
-#include "cashinpanel.h"
-#include "gamedata.h"
-#include "pokercolumnsform.h"
-#include "shots.h"
+#include "shell/catalogue.h"
+#include "games/framework/window/cashinpanel.h"
+#include "store/gamedata.h"
+#include "games/pokercolumns/window/pokercolumnsform.h"
+#include "tools/gameshots/shots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -69,7 +70,7 @@ void Shoot(const QString& folder, const TLook& look) {
     PlaceShotWindow("Poker Columns", look.Small() ? 560 : 700, look.Small() ? 440 : 560);
     const QString name = folder + "/columns-" + look.Name();
 
-    TPokerColumnsForm form;
+    TPokerColumnsForm form(CatalogueRowOf<TPokerColumnsForm>().Traits);
     ShowForShots(&form);
     form.StartNewHand(1);
     QTest::qWait(50);

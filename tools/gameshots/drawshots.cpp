@@ -1,11 +1,12 @@
 // Plays the draw games (Poker Holdem, Poker Yacht) in each look (small and
 // large cards, solid colour and wallpaper) by simulated clicks and keys, and
 // saves screenshots along the way: drawshots OUTDIR.  Run it under Xvfb.
-#include "gamedata.h"
-#include "pokerholdemform.h"
-#include "pokeryachtform.h"
-#include "shellgamehost.h"
-#include "shots.h"
+#include "shell/catalogue.h"
+#include "store/gamedata.h"
+#include "games/pokerholdem/window/pokerholdemform.h"
+#include "games/pokeryacht/window/pokeryachtform.h"
+#include "shell/shellgamehost.h"
+#include "tools/gameshots/shots.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -23,7 +24,7 @@ void Click(QWidget* form, QWidget* widget, QPoint local = {10, 10}) {
 
 void ShootHoldem(const QString& name, bool small) {
     PlaceShotWindow("Poker Holdem", small ? 576 : 699, small ? 392 : 427);
-    TPokerHoldemForm form;
+    TPokerHoldemForm form(CatalogueRowOf<TPokerHoldemForm>().Traits);
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     form.StartNewHand(1);
@@ -56,7 +57,7 @@ void ShootHoldem(const QString& name, bool small) {
 
 void ShootYacht(const QString& name, bool small) {
     PlaceShotWindow("Poker Yacht", small ? 486 : 598, small ? 464 : 468);
-    TPokerYachtForm form;
+    TPokerYachtForm form(CatalogueRowOf<TPokerYachtForm>().Traits);
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     form.StartNewHand(1);

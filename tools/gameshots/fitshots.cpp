@@ -3,17 +3,18 @@
 // the other five game windows dealt, saved as screenshots with the card size
 // they show: fitshots OUTDIR.  Run it on a screen of the size wanted, with
 // QT_SCALE_FACTOR for a scaled screen.
-#include "cardimages.h"
-#include "gamedata.h"
-#include "gameform.h"
-#include "pokercolumnsform.h"
-#include "pokereliminationform.h"
-#include "pokerholdemform.h"
-#include "pokerpuzzleform.h"
-#include "pokershuffleform.h"
-#include "pokersquaresform.h"
-#include "pokeryachtform.h"
-#include "shots.h"
+#include "shell/catalogue.h"
+#include "cards/views/cardimages.h"
+#include "store/gamedata.h"
+#include "games/framework/window/gameform.h"
+#include "games/pokercolumns/window/pokercolumnsform.h"
+#include "games/pokerelimination/window/pokereliminationform.h"
+#include "games/pokerholdem/window/pokerholdemform.h"
+#include "games/pokerpuzzle/window/pokerpuzzleform.h"
+#include "games/pokershuffle/window/pokershuffleform.h"
+#include "games/pokersquares/window/pokersquaresform.h"
+#include "games/pokeryacht/window/pokeryachtform.h"
+#include "tools/gameshots/shots.h"
 
 #include <QApplication>
 #include <QPushButton>
@@ -37,7 +38,7 @@ void Save(QWidget* form, const QString& file) {
 }
 
 template <typename TForm> void Shoot(const QString& name, const std::function<void(TForm&)>& play) {
-    TForm form;
+    TForm form(CatalogueRowOf<TForm>().Traits);
     form.show();
     (void)QTest::qWaitForWindowExposed(&form);
     QTest::qWait(500); // the window manager maximises it
@@ -59,8 +60,8 @@ int main(int argc, char* argv[]) {
     const QString& folder = session.Folder();
     TCardImages::Install();
     WriteIniInteger("Options", "CardSize", 2);
-    for (int game = 0; game < 7; ++game) // every game window maximised
-        WriteIniInteger(GameDisplayName(game).toStdString(), "State", 2);
+    for (const TGameInfo& game : GameCatalogue()) // every game window maximised
+        WriteIniInteger(game.Name(), "State", 2);
     Shoot<TPokerSquaresForm>(folder + "/squares", [](TPokerSquaresForm& form) {
         for (int cell = 0; cell < 12; ++cell) {
             TCardPileView* view = form.CardPileView[static_cast<std::size_t>(cell)];

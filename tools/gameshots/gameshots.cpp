@@ -2,10 +2,11 @@
 // colour and wallpaper), plays a whole game by simulated clicks and a drag,
 // and saves screenshots along the way: gameshots OUTDIR.  Run it under a real
 // display (Xvfb) to see the drag picture in the screen shots.
-#include "gamedata.h"
-#include "pokersquaresform.h"
-#include "selecthand.h"
-#include "shots.h"
+#include "shell/catalogue.h"
+#include "store/gamedata.h"
+#include "games/pokersquares/window/pokersquaresform.h"
+#include "games/framework/window/selecthand.h"
+#include "tools/gameshots/shots.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -26,7 +27,7 @@ void Shoot(const QString& folder, const TLook& look) {
     PlaceShotWindow("Poker Squares", look.Small() ? 560 : 700, look.Small() ? 400 : 560);
     const QString name = folder + "/" + look.Name();
 
-    TPokerSquaresForm form;
+    TPokerSquaresForm form(CatalogueRowOf<TPokerSquaresForm>().Traits);
     ShowForShots(&form);
     form.StartNewHand(1);
     QTest::qWait(50);

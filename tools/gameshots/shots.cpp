@@ -1,6 +1,7 @@
-#include "shots.h"
+#include "shell/catalogue.h"
+#include "tools/gameshots/shots.h"
 
-#include "gamedata.h"
+#include "store/gamedata.h"
 
 #include <QApplication>
 #include <QDir>
@@ -23,6 +24,7 @@ TShotSession::TShotSession(int& argc, char** argv, const char* tool)
     }
     folder_ = QString::fromLocal8Bit(argv[1]);
     QDir().mkpath(folder_);
+    RegisterGamesWithStore();
     InitGameData((folder_ + "/Tressalo.INI").toStdString());
 }
 

@@ -2,9 +2,10 @@
 // colour and wallpaper), plays swaps by simulated drags and saves screenshots
 // along the way: shuffleshots OUTDIR.  Run it under a real display (Xvfb) to
 // see the drag picture in the screen shots.
-#include "gamedata.h"
-#include "pokershuffleform.h"
-#include "shots.h"
+#include "shell/catalogue.h"
+#include "store/gamedata.h"
+#include "games/pokershuffle/window/pokershuffleform.h"
+#include "tools/gameshots/shots.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -21,7 +22,7 @@ void Shoot(const QString& folder, const TLook& look) {
     PlaceShotWindow("Poker Shuffle", look.Small() ? 560 : 700, look.Small() ? 391 : 560);
     const QString name = folder + "/shuffle-" + look.Name();
 
-    TPokerShuffleForm form;
+    TPokerShuffleForm form(CatalogueRowOf<TPokerShuffleForm>().Traits);
     ShowForShots(&form);
     form.StartNewHand(1);
     QTest::qWait(50);

@@ -4,19 +4,19 @@
 // saved as a PNG.  With --looks, the launcher, the options window and a Poker
 // Squares game in play on four tables (Chalk, Burlap, white, black) instead;
 // run it with QT_SCALE_FACTOR=1.25 to see them at 125%.
-#include "aboutbox.h"
-#include "application.h"
-#include "cardimages.h"
-#include "catalogue.h"
-#include "gamedata.h"
-#include "helpviewer.h"
-#include "optionsdialog.h"
-#include "pokermain.h"
-#include "pokersquaresform.h"
-#include "selecthand.h"
-#include "sharedforms.h"
-#include "shellgamehost.h"
-#include "statsdialog.h"
+#include "shell/aboutbox.h"
+#include "ui/application.h"
+#include "cards/views/cardimages.h"
+#include "shell/catalogue.h"
+#include "store/gamedata.h"
+#include "ui/helpviewer.h"
+#include "shell/optionsdialog.h"
+#include "shell/pokermain.h"
+#include "games/pokersquares/window/pokersquaresform.h"
+#include "games/framework/window/selecthand.h"
+#include "shell/sharedforms.h"
+#include "shell/shellgamehost.h"
+#include "shell/statsdialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -87,7 +87,7 @@ void ShootLooks(const std::filesystem::path& store) {
             WriteIniInteger("Poker Squares", "Top", 20);
             WriteIniInteger("Poker Squares", "Width", cardSize == 0 ? 560 : 700);
             WriteIniInteger("Poker Squares", "Height", cardSize == 0 ? 400 : 560);
-            TPokerSquaresForm game;
+            TPokerSquaresForm game(CatalogueRowOf<TPokerSquaresForm>().Traits);
             game.show();
             (void)QTest::qWaitForWindowExposed(&game);
             game.StartNewHand(7);
@@ -186,7 +186,7 @@ int main(int argc, char* argv[]) {
         Save(&about, QStringLiteral("about"));
         about.hide();
 
-        ShowHelpTopic(GameInfo(0).HelpTopic);
+        ShowHelpTopic(GameInfo(0).Traits.HelpTopic);
         if (THelpViewerForm* viewer = THelpViewerForm::Instance())
             Save(viewer, QStringLiteral("help"));
         ShowHelpTopic(HelpTopic::ScoringSystems);

@@ -1,0 +1,44 @@
+#include "games/framework/window/cashinform.h"
+
+#include "games/framework/window/cashinpanel.h"
+#include "games/framework/window/handscores.h"
+#include "hands/pokercalc.h"
+#include "games/framework/window/scoresheet.h"
+
+TCashInForm::TCashInForm(const TGameTraits& game, QWidget* launcher, const std::array<int, 5>& rowLefts,
+                         const std::array<int, 5>& columnLefts)
+    : TGameForm(game, launcher), Panel3(new QFrame(PanelScore)),
+      CashIn(new TCashInPanel(Panel3, PopupMenu1, rowLefts, columnLefts)),
+      Panel4(new TScoreSheetPanel(HandCaptions(), Panel3)) {
+    PanelScore->resize(285, 313);
+    Panel3->setGeometry(8, 48, 269, 257);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel4->move(8, 44);
+    lblScoreMode = Panel4->lblScoreMode;
+    CashIn->OnCashIn = [this](int line) {
+        if (cashInGame_ != nullptr)
+            cashInGame_->CashInLine(line);
+    };
+}
+
+void TCashInForm::mnuCashInClick(const QObject* sender) {
+    CashIn->mnuCashInClick(sender);
+}
+
+void TCashInForm::FinishCashInCreate(TCashInGame* game) {
+    cashInGame_ = game;
+    FinishCreate(game);
+}
+
+void TCashInForm::ShowScores() {
+    if (cashInGame_ == nullptr)
+        return;
+    ShowHandSheet(*Panel4, cashInGame_->Sheet, cashInGame_->TotalScore);
+    CashIn->ShowChoices(cashInGame_->Choices());
+}
+
+void TCashInForm::ShowPile(int pile) {
+    TGameForm::ShowPile(pile);
+    if (pile == DeckPileNumber && cashInGame_ != nullptr)
+        DeckPileView->setToolTip(QString::fromStdString(cashInGame_->DeckHint()));
+}

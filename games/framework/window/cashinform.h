@@ -1,0 +1,39 @@
+// What the windows of the cash-in games share: the score area with the ten
+// cash-in labels above the score sheet of ten hands ("Hand #1" ...), the
+// "Cash In" submenu first in the popup menu, and the deck's hint.  A game
+// window derives from it, creates its views and hands over its game with
+// FinishCashInCreate.
+#pragma once
+
+#include "games/framework/cashingame.h"
+#include "games/framework/window/gameform.h"
+
+#include <array>
+
+class TCashInPanel;
+class TScoreSheetPanel;
+
+class TCashInForm : public TGameForm {
+    Q_OBJECT
+public:
+    // rowLefts, columnLefts: where the "Row" and "Col" labels stand.
+    TCashInForm(const TGameTraits& game, QWidget* launcher, const std::array<int, 5>& rowLefts,
+                const std::array<int, 5>& columnLefts);
+
+    QFrame* Panel3;           // the lowered panel of the labels and the sheet
+    TCashInPanel* CashIn;     // lblR1 ... lblC5 and the "Cash In" submenu
+    TScoreSheetPanel* Panel4; // the ten hand slots and the total
+
+    // A line's label or menu entry was clicked.
+    void mnuCashInClick(const QObject* sender);
+
+protected:
+    // The game window's own part of FormCreate is done.
+    void FinishCashInCreate(TCashInGame* game);
+
+    void ShowScores() override;
+    void ShowPile(int pile) override;
+
+private:
+    TCashInGame* cashInGame_ = nullptr;
+};

@@ -1,0 +1,24 @@
+#include "games/framework/window/handscores.h"
+
+#include "games/framework/handslots.h"
+#include "hands/pokercalc.h"
+#include "games/framework/window/scoresheet.h"
+
+QStringList HandCaptions() {
+    QStringList captions;
+    for (int slot = 1; slot <= HandSlotCount; ++slot)
+        captions << QStringLiteral("Hand #%1").arg(slot);
+    return captions;
+}
+
+void ShowHandSheet(TScoreSheetPanel& panel, const THandSheet& sheet, int total) {
+    for (int slot = 0; slot < HandSlotCount; ++slot) {
+        const THandSlot& hand = sheet.Slots[static_cast<std::size_t>(slot)];
+        panel.ShowRow(slot,
+                      hand.IsEmpty() ? QStringLiteral("-")
+                                     : QString::fromStdString(
+                                           HandNames[static_cast<std::size_t>(hand.Category)]),
+                      hand.Score);
+    }
+    panel.ShowTotal(total);
+}

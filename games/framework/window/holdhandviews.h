@@ -1,0 +1,24 @@
+// The hand of five on a draw game's window: five card views (CardPileView1
+// ... CardPileView5, in the window's Tableau) and a hold button under each
+// (btnHold1 ... btnHold5); a click on a card or on its button toggles it.
+#pragma once
+
+#include "games/framework/gridlayout.h"
+
+#include <QString>
+#include <functional>
+#include <span>
+#include <vector>
+
+class QPushButton;
+class QWidget;
+class TCardPileView;
+
+inline constexpr TSize HoldButtonSize = {54, 23};
+
+// What a hold button says for a mark: "Discard", "Hold", or "-" when off.
+QString MarkCaption(int mark);
+
+void MakeHoldHand(QWidget* window, std::span<TCardPileView*> views, std::span<QPushButton*> holds,
+                  std::vector<TCardPileView*>& tableau, bool bordered,
+                  const std::function<void(int position)>& toggle);

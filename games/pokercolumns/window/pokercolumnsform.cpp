@@ -1,0 +1,128 @@
+#include "games/pokercolumns/window/pokercolumnsform.h"
+
+#include "games/framework/window/miniature.h"
+#include "games/framework/window/cashinpanel.h"
+#include "games/framework/window/handscores.h"
+#include "games/framework/window/pileviews.h"
+#include "hands/pokercalc.h"
+#include "games/framework/window/scoresheet.h"
+
+#include <QLabel>
+
+namespace {
+// The fan of the deck: steps of 4 pixels, so all 52 cards fit.
+constexpr float DeckStep = 4.0f;
+} // namespace
+
+TPokerColumnsForm::TPokerColumnsForm(const TGameTraits& game, QWidget* launcher)
+    : TGameForm(game, launcher), Panel1(new QFrame(PanelScore)),
+      CashIn(
+          new TCashInPanel(Panel1, PopupMenu1, {14, 66, 118, 170, 222}, {17, 69, 121, 173, 225})),
+      Panel4(new TScoreSheetPanel(HandCaptions(), Panel1)),
+      game_(std::make_unique<TPokerColumnsGame>(Outside())) {
+    MakePlaceViews(
+        this, CardPileView, Tableau, true,
+        {.MouseDown = [this](TCardPileView* sender,
+                             Qt::MouseButton button) { TableauMouseDown(sender, button); },
+         .StartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); },
+         .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); },
+         .EndDrag = [this](TCardPileView* sender) { TableauEndDrag(sender); }});
+    DeckPileView = MakeDeckView(
+        this, DeckStep,
+        {.MouseDown = [this](TCardPileView* sender,
+                             Qt::MouseButton button) { DeckMouseDown(sender, button); },
+         .StartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); },
+         .EndDrag = [this](TCardPileView* sender) { DeckEndDrag(sender); }});
+
+    PanelScore->resize(285, 313);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setGeometry(8, 48, 269, 257);
+    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel4->move(8, 44);
+    lblScoreMode = Panel4->lblScoreMode;
+    CashIn->OnCashIn = [this](int line) { game_->CashInLine(line); };
+
+    // The drag picture shows over the table and the hand and score labels.
+    for (int row = 1; row <= HandSlotCount; ++row)
+        ShowDragImageOver({Panel4->lblHand[static_cast<std::size_t>(row)],
+                           Panel4->lblScore[static_cast<std::size_t>(row)]});
+
+    FinishCreate(game_.get());
+}
+
+TPokerColumnsForm::~TPokerColumnsForm() = default;
+
+void TPokerColumnsForm::TableauMouseDown(TCardPileView* sender, Qt::MouseButton button) {
+    sender->DragReady = false;
+    if (game_->TableauMouseDown(PlaceOf(sender), button == Qt::LeftButton, sender->SelectedCard))
+        sender->DragReady = true;
+}
+
+void TPokerColumnsForm::TableauDragOver(QWidget* sender, TCardPileView* source, int, int,
+                                        TDragState state, bool& accept) {
+    auto* cell = static_cast<TCardPileView*>(sender);
+    accept = game_->TableauAccepts(PlaceOf(cell));
+    source->DropTarget = accept ? cell : nullptr;
+    ApplyLeaveRule(source, state, accept);
+}
+
+void TPokerColumnsForm::TableauEndDrag(TCardPileView* sender) {
+    game_->TableauEndDrag(PlaceOf(sender->DropTarget.data()));
+}
+
+void TPokerColumnsForm::DeckMouseDown(TCardPileView* sender, Qt::MouseButton button) {
+    sender->DragReady = false;
+    if (game_->DeckMouseDown(button == Qt::LeftButton, sender->SelectedCard))
+        sender->DragReady = true;
+}
+
+void TPokerColumnsForm::DeckStartDrag(TCardPileView* sender) {
+    // The lifted card is gone from its view.
+    sender->update();
+}
+
+void TPokerColumnsForm::DeckEndDrag(TCardPileView* sender) {
+    game_->DeckEndDrag(PlaceOf(sender->DropTarget.data()));
+}
+
+void TPokerColumnsForm::mnuCashInClick(const QObject* sender) {
+    CashIn->mnuCashInClick(sender);
+}
+
+void TPokerColumnsForm::LayOutTable() {
+    LayOutGrid();
+}
+
+void TPokerColumnsForm::ShowScores() {
+    ShowHandSheet(*Panel4, game_->Sheet, game_->TotalScore);
+    CashIn->ShowChoices(game_->Choices);
+}
+
+QImage TPokerColumnsForm::Miniature() {
+    TMiniature m(QSize(187, 143));
+    // Mid-game: every column's cards lie at its bottom, the places above are
+    // empty and framed.
+    const int heights[5] = {3, 5, 2, 4, 1};
+    int k = 0;
+    for (int col = 0; col < 5; ++col) {
+        for (int row = 0; row < 5; ++row) {
+            if (row >= 5 - heights[col])
+                m.Card(MiniatureDeal[(k++ * 7 + 3) % 25], MiniatureGridCell(row, col));
+            else
+                m.Outline(MiniatureGridCell(row, col));
+        }
+    }
+    // The rest of the deck fanned in fine steps, its top card face up.
+    const QSizeF card(MiniatureGridW * 1.3, MiniatureGridH * 1.3);
+    for (int i = 0; i < 24; ++i)
+        m.Card(-1, QRectF(QPointF(116 + i * 1.5, 6), card));
+    m.Card(24, QRectF(QPointF(116 + 24 * 1.5, 6), card));
+    // The score panel: the row and column labels over the sheet of ten hands.
+    m.Button(QRectF(116.5, 47.5, 65, 90));
+    for (int i = 0; i < 5; ++i) {
+        m.Button(QRectF(120 + i * 12, 51, 8, 2));
+        m.Button(QRectF(121 + i * 12, 56, 8, 2));
+    }
+    m.Sheet(QRectF(120.5, 61.5, 58, 72), 10);
+    return m.Take();
+}

@@ -1,0 +1,46 @@
+// The Poker Columns window: the 5 x 5 grid of cells, the whole deck fanned
+// above the score panel, the cash-in labels and the sheet of ten hands.
+#pragma once
+
+#include "games/framework/window/gameform.h"
+#include "games/pokercolumns/pokercolumns.h"
+
+#include <array>
+#include <memory>
+
+class TCashInPanel;
+class TScoreSheetPanel;
+
+class TPokerColumnsForm : public TGameForm {
+    Q_OBJECT
+public:
+    // game: the game\'s catalogue row.
+    explicit TPokerColumnsForm(const TGameTraits& game, QWidget* launcher = nullptr);
+    // The launcher\'s picture of the game.
+    static QImage Miniature();
+    ~TPokerColumnsForm() override;
+
+    std::array<TCardPileView*, GridPlaces> CardPileView{}; // CardPileView1 ... CardPileView25
+    QFrame* Panel1;           // the score sheet panel: cash-in labels and Panel4
+    TCashInPanel* CashIn;     // lblR1 ... lblC5 and the "Cash In" submenu
+    TScoreSheetPanel* Panel4; // the ten hands and the total
+
+    TPokerColumnsGame& Columns() { return *game_; }
+
+    // Control events.
+    void TableauMouseDown(TCardPileView* sender, Qt::MouseButton button);
+    void TableauDragOver(QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
+                         bool& accept);
+    void TableauEndDrag(TCardPileView* sender);
+    void DeckMouseDown(TCardPileView* sender, Qt::MouseButton button);
+    void DeckStartDrag(TCardPileView* sender);
+    void DeckEndDrag(TCardPileView* sender);
+    void mnuCashInClick(const QObject* sender);
+
+protected:
+    void LayOutTable() override;
+    void ShowScores() override;
+
+private:
+    std::unique_ptr<TPokerColumnsGame> game_;
+};

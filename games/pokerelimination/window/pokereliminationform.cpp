@@ -1,0 +1,84 @@
+#include "games/pokerelimination/window/pokereliminationform.h"
+
+#include "games/framework/window/miniature.h"
+#include "games/framework/window/pileviews.h"
+
+namespace {
+// The fan of the deck: steps of 4 pixels, so all 52 cards fit.
+constexpr float DeckStep = 4.0f;
+} // namespace
+
+TPokerEliminationForm::TPokerEliminationForm(const TGameTraits& game, QWidget* launcher)
+    : TCashInForm(game, launcher, {12, 65, 118, 171, 224}, {16, 69, 122, 175, 228}),
+      game_(std::make_unique<TPokerEliminationGame>(Outside())) {
+    MakePlaceViews(
+        this, CardPileView, Tableau, true,
+        {.MouseDown = [this](TCardPileView* sender,
+                             Qt::MouseButton button) { TableauMouseDown(sender, button); },
+         .StartDrag = [this](TCardPileView* sender) { TableauDragStart(sender); },
+         .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); },
+         .EndDrag = [this](TCardPileView* sender) { TableauEndDrag(sender); }});
+    DeckPileView = MakeDeckView(
+        this, DeckStep,
+        {.MouseDown = [this](TCardPileView* sender,
+                             Qt::MouseButton button) { DeckMouseDown(sender, button); },
+         .StartDrag = [this](TCardPileView* sender) { TableauDragStart(sender); },
+         .EndDrag = [this](TCardPileView* sender) { DeckEndDrag(sender); }});
+    FinishCashInCreate(game_.get());
+}
+
+TPokerEliminationForm::~TPokerEliminationForm() = default;
+
+void TPokerEliminationForm::TableauMouseDown(TCardPileView* sender, Qt::MouseButton button) {
+    sender->DragReady = false;
+    if (game_->TableauMouseDown(PlaceOf(sender), button == Qt::LeftButton, sender->SelectedCard))
+        sender->DragReady = true;
+}
+
+void TPokerEliminationForm::TableauDragStart(TCardPileView* sender) {
+    // The lifted card is gone from its view.
+    sender->update();
+}
+
+void TPokerEliminationForm::TableauDragOver(QWidget* sender, TCardPileView* source, int, int,
+                                            TDragState state, bool& accept) {
+    auto* place = static_cast<TCardPileView*>(sender);
+    accept = game_->TableauAccepts(PlaceOf(place));
+    source->DropTarget = accept ? place : nullptr;
+    ApplyLeaveRule(source, state, accept);
+}
+
+void TPokerEliminationForm::TableauEndDrag(TCardPileView* sender) {
+    game_->TableauEndDrag(PlaceOf(sender), PlaceOf(sender->DropTarget.data()));
+}
+
+void TPokerEliminationForm::DeckMouseDown(TCardPileView* sender, Qt::MouseButton button) {
+    sender->DragReady = false;
+    if (game_->DeckMouseDown(button == Qt::LeftButton, sender->SelectedCard))
+        sender->DragReady = true;
+}
+
+void TPokerEliminationForm::DeckEndDrag(TCardPileView* sender) {
+    game_->DeckEndDrag(PlaceOf(sender->DropTarget.data()));
+}
+
+void TPokerEliminationForm::LayOutTable() {
+    LayOutGrid();
+}
+
+// Mid-game: two hands cashed in, four aces in row 2 and columns 1 and 2
+// ready to cash in, the other places filling up.
+QImage TPokerEliminationForm::Miniature() {
+    TCashInTable table;
+    const int cards[25] = {12, 25, -1, 51, 11, 0,  13, 26, 39, 9,  22, 35, 48,
+                           -1, 20, 33, 46, -1, 18, -1, 44, 3,  -1, 29, -1};
+    for (int place = 0; place < 25; ++place) {
+        if (cards[place] < 0)
+            table.Framed(place);
+        else
+            table.Card(place, cards[place]);
+    }
+    table.Deck(52 - 19 - 10, 30);
+    table.ScoreArea(2, {1, 5, 6});
+    return table.Take();
+}

@@ -1,0 +1,38 @@
+// The Poker Elimination window: the 5 x 5 grid, the whole deck fanned above
+// the score area, the cash-in labels and the score sheet of ten hands.
+#pragma once
+
+#include "games/framework/window/cashinform.h"
+#include "games/pokerelimination/pokerelimination.h"
+
+#include <array>
+#include <memory>
+
+class TPokerEliminationForm : public TCashInForm {
+    Q_OBJECT
+public:
+    // game: the game\'s catalogue row.
+    explicit TPokerEliminationForm(const TGameTraits& game, QWidget* launcher = nullptr);
+    // The launcher\'s picture of the game.
+    static QImage Miniature();
+    ~TPokerEliminationForm() override;
+
+    std::array<TCardPileView*, GridPlaces> CardPileView{}; // CardPileView1 ... CardPileView25
+
+    TPokerEliminationGame& Elimination() { return *game_; }
+
+    // Control events.
+    void TableauMouseDown(TCardPileView* sender, Qt::MouseButton button);
+    void TableauDragStart(TCardPileView* sender);
+    void TableauDragOver(QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
+                         bool& accept);
+    void TableauEndDrag(TCardPileView* sender);
+    void DeckMouseDown(TCardPileView* sender, Qt::MouseButton button);
+    void DeckEndDrag(TCardPileView* sender);
+
+protected:
+    void LayOutTable() override;
+
+private:
+    std::unique_ptr<TPokerEliminationGame> game_;
+};

@@ -1,0 +1,244 @@
+#include "games/pokerholdem/window/pokerholdemform.h"
+
+#include "games/framework/window/miniature.h"
+#include "games/framework/window/gamehost.h"
+#include "games/framework/window/handscores.h"
+#include "games/framework/holdhandlayout.h"
+#include "games/framework/window/holdhandviews.h"
+#include "hands/pokercalc.h"
+#include "games/framework/window/scoresheet.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QToolButton>
+#include <algorithm>
+
+namespace {
+// 99 cards are left after the first five: the fan is made wide for them.
+constexpr float DeckStep = 2.0f;
+constexpr int DeckFan = 99;
+constexpr TSize TableButtonSize = {86, 61};
+constexpr TSize HandPanelSize = {185, 61};
+
+QLabel* HandLabel(QWidget* parent, const QString& text, int left, int top, int width,
+                  Qt::Alignment alignment) {
+    auto* label = new QLabel(text, parent);
+    label->setGeometry(left, top, width, 14);
+    label->setAlignment(alignment | Qt::AlignVCenter);
+    return label;
+}
+} // namespace
+
+TPokerHoldemForm::TPokerHoldemForm(const TGameTraits& game, QWidget* launcher)
+    : TGameForm(game, launcher), btnDeal(new QToolButton(this)),
+      btnCashIn(new QToolButton(this)), PanelHand(new QFrame(this)), Panel3(new QFrame(PanelScore)),
+      Panel4(new TScoreSheetPanel(HandCaptions(), Panel3)),
+      game_(std::make_unique<TPokerHoldemGame>(Outside())) {
+    MakeHoldHand(this, CardPileView, btnHold, Tableau, true,
+                 [this](int position) { btnHoldClick(position); });
+    DeckPileView = new TCardPileView(this);
+    DeckPileView->setObjectName(QStringLiteral("DeckPileView"));
+    DeckPileView->SetXOffset(DeckStep);
+    DeckPileView->SetState(FS_EMPTY);
+    DeckPileView->OnClick = [this](TCardPileView*) { btnDealClick(); };
+
+    auto tableButton = [this](QToolButton* button, const char* caption, TableButton picture) {
+        button->setText(QString::fromLatin1(caption));
+        button->setIcon(GameHost().TableButtonIcon(picture));
+        button->setIconSize(QSize(32, 32));
+        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+        button->setFocusPolicy(Qt::NoFocus);
+        button->resize(TableButtonSize.Width, TableButtonSize.Height);
+    };
+    tableButton(btnDeal, "Deal", TableButton::Deal);
+    btnDeal->setObjectName(QStringLiteral("btnDeal"));
+    connect(btnDeal, &QToolButton::clicked, this, &TPokerHoldemForm::btnDealClick);
+    tableButton(btnCashIn, "Cash In", TableButton::CashIn);
+    btnCashIn->setObjectName(QStringLiteral("btnCashIn"));
+    connect(btnCashIn, &QToolButton::clicked, this, &TPokerHoldemForm::btnCashInClick);
+
+    PanelHand->setObjectName(QStringLiteral("PanelHand"));
+    PanelHand->resize(HandPanelSize.Width, HandPanelSize.Height);
+    PanelHand->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelHand->setLineWidth(2);
+    PaintAsPanel(PanelHand, ButtonFaceColor());
+    const char* captions[] = {"Hand:", "Card Total:", "Hand Score:"};
+    QLabel** values[] = {&lblHand, &lblCardTotal, &lblHandScore};
+    for (int row = 0; row < 3; ++row) {
+        const int top = 8 + 16 * row;
+        HandLabel(PanelHand, QString::fromLatin1(captions[row]), 4, top, 73, Qt::AlignRight);
+        *values[row] = HandLabel(PanelHand, QStringLiteral("?"), 80, top, 100, Qt::AlignLeft);
+    }
+
+    PanelScore->resize(285, 277);
+    Panel3->setGeometry(8, 48, 269, 221);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel4->move(8, 8);
+    lblScoreMode = Panel4->lblScoreMode;
+
+    FinishCreate(game_.get());
+}
+
+TPokerHoldemForm::~TPokerHoldemForm() = default;
+
+void TPokerHoldemForm::btnDealClick() {
+    game_->DrawCards();
+}
+
+void TPokerHoldemForm::btnHoldClick(int position) {
+    game_->ToggleHold(position);
+}
+
+void TPokerHoldemForm::btnCashInClick() {
+    game_->CashInHand();
+}
+
+bool TPokerHoldemForm::FormKeyPress(QChar key) {
+    const QChar k = key.toLower();
+    if (k >= QLatin1Char('1') && k <= QLatin1Char('5')) {
+        const int position = k.digitValue() - 1;
+        if (btnHold[static_cast<std::size_t>(position)]->isEnabled())
+            btnHoldClick(position);
+        return true;
+    }
+    switch (k.toLatin1()) {
+    case 'd':
+        if (btnDeal->isEnabled())
+            btnDealClick();
+        return true;
+    case 'c':
+        if (btnCashIn->isEnabled())
+            btnCashInClick();
+        return true;
+    case 'n': btnNewHandClick(); return true;
+    case 'u':
+        if (btnUndo->isEnabled())
+            mnuUndoClick();
+        return true;
+    case 'x': btnExitClick(); return true;
+    default: return false;
+    }
+}
+
+void TPokerHoldemForm::keyPressEvent(QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.size() == 1 && FormKeyPress(text.front()))
+        return;
+    TGameForm::keyPressEvent(event);
+}
+
+namespace {
+
+// Where everything on the table goes for a client area, a score panel and a
+// card size: the panel in the bottom right corner, the deck above it (from
+// the panel's left edge, or further left where its fan is wider than the
+// panel, ending at the panel's right edge), the hand left of the deck with
+// its buttons, Deal and Cash In under the hand and the hand's panel between
+// those two (or under them when they leave no room).
+struct THoldemTable {
+    TRect Panel, Deck, Deal, CashIn, HandPanel;
+    THoldHandLayout Hand;
+
+    std::vector<TRect> All() const {
+        std::vector<TRect> all{Panel, Deck, Deal, CashIn, HandPanel};
+        all.insert(all.end(), Hand.Cards.begin(), Hand.Cards.end());
+        all.insert(all.end(), Hand.Holds.begin(), Hand.Holds.end());
+        return all;
+    }
+};
+
+THoldemTable PlanTable(TSize client, TSize panel, TSize card, float deckStep) {
+    THoldemTable t;
+    const int panelLeft = client.Width - panel.Width - 8;
+    const int panelTop = client.Height - panel.Height - 8;
+    t.Panel = {panelLeft, panelTop, panel.Width, panel.Height};
+    const int top = (panelTop - card.Height) / 2;
+    const int deckWidth = static_cast<int>(DeckFan * deckStep + static_cast<float>(card.Width));
+    t.Deck = {std::min(panelLeft, panelLeft + panel.Width - deckWidth), top, deckWidth,
+              card.Height};
+    t.Hand = LayOutHoldHand(t.Deck.Left, top, card, HoldButtonSize);
+    const TRect& first = t.Hand.Holds[0];
+    const TRect& fifth = t.Hand.Holds[4];
+    const int buttonsTop = t.Hand.Holds[1].Top + t.Hand.Holds[1].Height + 8;
+    t.Deal = {first.Left, buttonsTop, TableButtonSize.Width, TableButtonSize.Height};
+    t.CashIn = {fifth.Left + fifth.Width - TableButtonSize.Width, buttonsTop, TableButtonSize.Width,
+                TableButtonSize.Height};
+    const int handLeft = (first.Left + fifth.Left + fifth.Width - HandPanelSize.Width) / 2;
+    const bool besideDeal = first.Left + TableButtonSize.Width < handLeft;
+    t.HandPanel = {handLeft, besideDeal ? buttonsTop : buttonsTop + TableButtonSize.Height + 8,
+                   HandPanelSize.Width, HandPanelSize.Height};
+    return t;
+}
+
+} // namespace
+
+void TPokerHoldemForm::LayOutTable() {
+    const TSize client{width(), height()};
+    const TSize panel{PanelScore->width(), PanelScore->height()};
+    // Fitted cards fan the deck in proportion.
+    auto stepFor = [&](TSize card) { return CardOffset(DeckStep, card); };
+    const TSize card = ApplyCardSize([&](TSize candidate) {
+        const THoldemTable t = PlanTable(client, panel, candidate, stepFor(candidate));
+        return AllInsideApart(t.All(), client) && HoldHandKeepsGaps(t.Hand, MinCardGap(candidate));
+    });
+    UpdateSizeLimits();
+    const float step = stepFor(card);
+    const THoldemTable t = PlanTable(client, panel, card, step);
+    auto place = [](QWidget* widget, const TRect& r) {
+        widget->setGeometry(r.Left, r.Top, r.Width, r.Height);
+    };
+    PanelScore->move(t.Panel.Left, t.Panel.Top);
+    DeckPileView->SetXOffset(step);
+    place(DeckPileView, t.Deck);
+    for (std::size_t i = 0; i < HandPositions; ++i) {
+        place(CardPileView[i], t.Hand.Cards[i]);
+        place(btnHold[i], t.Hand.Holds[i]);
+    }
+    btnDeal->move(t.Deal.Left, t.Deal.Top);
+    btnCashIn->move(t.CashIn.Left, t.CashIn.Top);
+    PanelHand->move(t.HandPanel.Left, t.HandPanel.Top);
+    // The wallpaper behind each view moves with it.
+    update();
+}
+
+void TPokerHoldemForm::ShowScores() {
+    ShowHandSheet(*Panel4, game_->Sheet, game_->TotalScore);
+    const TCurrentHand& hand = game_->CurrentHand;
+    lblHand->setText(QString::fromStdString(HandNames[static_cast<std::size_t>(hand.Category)]));
+    lblCardTotal->setText(QString::number(hand.CardTotal));
+    lblHandScore->setText(QString::number(hand.HandScore));
+    for (std::size_t i = 0; i < HandPositions; ++i) {
+        const int mark = game_->HoldMarks[i];
+        btnHold[i]->setText(MarkCaption(mark));
+        btnHold[i]->setEnabled(mark != MarkOff);
+    }
+    btnDeal->setEnabled(game_->DealEnabled());
+    btnCashIn->setEnabled(game_->CashInEnabled());
+}
+
+void TPokerHoldemForm::ShowPile(int pile) {
+    TGameForm::ShowPile(pile);
+    if (pile == DeckPileNumber)
+        DeckPileView->setToolTip(QString::fromStdString(game_->DeckHint()));
+}
+
+QImage TPokerHoldemForm::Miniature() {
+    // The window in small: the hand with its hold buttons, the stock fanned
+    // above the score panel, Deal, the hand panel and Cash In below.
+    TMiniature m(QSize(187, 143));
+    const int hand[5] = {12, 25, 38, 51, 10}; // kings and a jack
+    for (int i = 0; i < 5; ++i) {
+        const QRectF card(5 + i * 21.5, 14, 19, 26.4);
+        m.Card(hand[i], card);
+        m.Button(QRectF(card.left() + 0.5, 45.5, 18, 6));
+    }
+    for (int i = 0; i < 40; ++i)
+        m.Card(-1, QRectF(114 + i * 1.2, 14, 19, 26.4));
+    m.Button(QRectF(5.5, 58.5, 22, 17));
+    m.Sheet(QRectF(32.5, 58.5, 50, 17), 3);
+    m.Button(QRectF(87.5, 58.5, 22, 17));
+    m.Button(QRectF(114.5, 48.5, 66, 8));
+    m.Sheet(QRectF(114.5, 59.5, 66, 78), 11);
+    return m.Take();
+}

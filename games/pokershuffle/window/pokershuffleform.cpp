@@ -1,0 +1,125 @@
+#include "games/pokershuffle/window/pokershuffleform.h"
+
+#include "games/framework/window/miniature.h"
+#include "games/framework/window/linescores.h"
+#include "games/framework/window/pileviews.h"
+#include "games/framework/window/scoresheet.h"
+
+#include <QAction>
+#include <QLabel>
+
+namespace {
+// The deck's fan step while it deals (the view stays hidden).
+constexpr float DeckStep = 8.0f;
+constexpr std::array<int, 6> ToolbarLefts = {4, 50, 97, 143, 190, 236};
+constexpr int ToolbarWidth = 269;
+} // namespace
+
+TPokerShuffleForm::TPokerShuffleForm(const TGameTraits& game, QWidget* launcher)
+    : TGameForm(game, launcher), Panel3(new QFrame(PanelScore)),
+      Panel4(new TScoreSheetPanel(LineCaptions(), Panel3)),
+      game_(std::make_unique<TPokerShuffleGame>(Outside())) {
+    MakePlaceViews(
+        this, CardPileView, Tableau, false,
+        {.MouseDown = [this](TCardPileView* sender,
+                             Qt::MouseButton button) { TableauMouseDown(sender, button); },
+         .StartDrag = [this](TCardPileView* sender) { TableauStartDrag(sender); },
+         .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); },
+         .EndDrag = [this](TCardPileView* sender) { TableauEndDrag(sender); }});
+    for (TCardPileView* view : CardPileView)
+        view->SetState(FS_RECYCLE);
+    // The deck is hidden: every card is on the table.
+    DeckPileView = MakeDeckView(this, DeckStep, {});
+    DeckPileView->setEnabled(false);
+    DeckPileView->hide();
+
+    PlaceToolbar(ToolbarLefts, ToolbarWidth);
+    AdjustPopupMenu();
+    PanelScore->resize(285, 277);
+    Panel3->setGeometry(8, 48, 269, 221);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel4->move(8, 8);
+    lblScoreMode = Panel4->lblScoreMode;
+
+    // The drag picture shows over the table, the score area and the line labels.
+    ShowDragImageOver({PanelScore, Panel2, Panel3, Panel4});
+    for (int row = 1; row <= LineCount; ++row)
+        ShowDragImageOver({Panel4->lblHand[static_cast<std::size_t>(row)],
+                           Panel4->lblScore[static_cast<std::size_t>(row)]});
+
+    FinishCreate(game_.get());
+}
+
+TPokerShuffleForm::~TPokerShuffleForm() = default;
+
+void TPokerShuffleForm::AdjustPopupMenu() {
+    // This window's menu: Undo without accelerator or hint, no hint on Redeal,
+    // and its own hint on Select Hand.
+    auto hint = [](QAction* action, const QString& text) {
+        action->setToolTip(text);
+        action->setStatusTip(text);
+    };
+    mnuUndo->setText(QStringLiteral("Undo"));
+    hint(mnuUndo, QString());
+    hint(mnuRedealHand, QString());
+    hint(mnuSelectHand, QStringLiteral("Select a specific hand number"));
+}
+
+void TPokerShuffleForm::TableauMouseDown(TCardPileView* sender, Qt::MouseButton button) {
+    sender->DragReady = false;
+    if (game_->TableauMouseDown(PlaceOf(sender), button == Qt::LeftButton, sender->SelectedCard))
+        sender->DragReady = true;
+}
+
+void TPokerShuffleForm::TableauStartDrag(TCardPileView* sender) {
+    // The card is lifted: the place shows its ring.
+    sender->update();
+}
+
+void TPokerShuffleForm::TableauDragOver(QWidget* sender, TCardPileView* source, int, int,
+                                        TDragState state, bool& accept) {
+    auto* place = static_cast<TCardPileView*>(sender);
+    // Only the places' own cards are dragged here.
+    accept = PlaceOf(source) >= 0 && game_->TableauAccepts(PlaceOf(place));
+    source->DropTarget = accept ? place : nullptr;
+    ApplyLeaveRule(source, state, accept);
+}
+
+void TPokerShuffleForm::TableauEndDrag(TCardPileView* sender) {
+    // The pile view has put the card on DropTarget's place, or back on its
+    // own (and cleared DropTarget).
+    game_->TableauEndDrag(PlaceOf(sender), PlaceOf(sender->DropTarget.data()));
+}
+
+void TPokerShuffleForm::LayOutTable() {
+    LayOutGrid();
+}
+
+void TPokerShuffleForm::ShowScores() {
+    ShowLineSheet(*Panel4, game_->Lines, game_->TotalScore);
+}
+
+QImage TPokerShuffleForm::Miniature() {
+    // The table as the window shows it: all 25 cards face up, the score panel
+    // (toolbar and score sheet) in the bottom right corner and bare table
+    // above it, the deck being hidden.  One card is on its way to another
+    // place: its own place shows the ring.
+    TMiniature m(QSize(187, 143));
+    constexpr int Lifted = 8; // row 1, column 3
+    for (int i = 0; i < 25; ++i) {
+        if (i == Lifted)
+            m.Card(156 - 100, MiniatureGridCell(i / 5, i % 5)); // FSCARD156, the ring
+        else
+            m.Card(MiniatureDeal[(i * 7) % 25], MiniatureGridCell(i / 5, i % 5));
+    }
+    const QRectF panel(116.5, 54.5, 66, 84);
+    m.Button(panel);
+    for (int b = 0; b < 6; ++b)
+        m.Button(QRectF(panel.left() + 3 + b * 10, panel.top() + 3, 8, 8));
+    m.Sheet(QRectF(panel.left() + 3, panel.top() + 14, panel.width() - 6, panel.height() - 17),
+            11);
+    // The card in flight, over the row below, a little askew of the grid.
+    const QRectF from = MiniatureGridCell(Lifted / 5, Lifted % 5);
+    m.Card(MiniatureDeal[(Lifted * 7) % 25], from.translated(-27, 22));
+    return m.Take();
+}

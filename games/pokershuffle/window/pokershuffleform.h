@@ -1,0 +1,44 @@
+// The Poker Shuffle window: the 5 x 5 grid of face-up cards, swapped by drag
+// and drop, and the score sheet of the ten lines.  The deck only deals and
+// stays hidden.
+#pragma once
+
+#include "games/framework/window/gameform.h"
+#include "games/pokershuffle/pokershuffle.h"
+
+#include <array>
+#include <memory>
+
+class TScoreSheetPanel;
+
+class TPokerShuffleForm : public TGameForm {
+    Q_OBJECT
+public:
+    // game: the game\'s catalogue row.
+    explicit TPokerShuffleForm(const TGameTraits& game, QWidget* launcher = nullptr);
+    // The launcher\'s picture of the game.
+    static QImage Miniature();
+    ~TPokerShuffleForm() override;
+
+    std::array<TCardPileView*, GridPlaces> CardPileView{}; // CardPileView1 ... CardPileView25
+    QFrame* Panel3;
+    TScoreSheetPanel* Panel4;
+
+    TPokerShuffleGame& Shuffle() { return *game_; }
+
+    // Control events of the places.
+    void TableauMouseDown(TCardPileView* sender, Qt::MouseButton button);
+    void TableauStartDrag(TCardPileView* sender);
+    void TableauDragOver(QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
+                         bool& accept);
+    void TableauEndDrag(TCardPileView* sender);
+
+protected:
+    void LayOutTable() override;
+    void ShowScores() override;
+
+private:
+    void AdjustPopupMenu();
+
+    std::unique_ptr<TPokerShuffleGame> game_;
+};

@@ -1,0 +1,227 @@
+#include "games/pokeryacht/window/pokeryachtform.h"
+
+#include "games/framework/window/miniature.h"
+#include "games/framework/window/gamehost.h"
+#include "games/framework/holdhandlayout.h"
+#include "games/framework/window/holdhandviews.h"
+#include "games/framework/window/scoresheet.h"
+
+#include <QEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+constexpr TSize DealButtonSize = {85, 63};
+constexpr TSize ScorePanelSize = {185, 429};
+
+// The label names after "lblHand" and "lblScore", in category order.
+const char* const LabelNames[CategoryCount] = {
+    "Nines",    "Tens",          "Jacks",     "Queens",    "Kings",    "Aces",
+    "OnePair",  "TwoPair",       "ThreeKind", "FullHouse", "Straight", "Flush",
+    "FourKind", "StraightFlush", "Clubs",     "Spades",    "Diamonds", "Hearts"};
+// The tops of the category rows in the score card.
+constexpr int CategoryTops[CategoryCount] = {8,   24,  40,  56,  72,  89,  140, 156, 172,
+                                             188, 204, 220, 236, 252, 268, 284, 300, 316};
+
+// A hint with its line break as the screen shows it.
+QString HintText(const std::string& hint) {
+    return QString::fromStdString(hint).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+}
+} // namespace
+
+TPokerYachtForm::TPokerYachtForm(const TGameTraits& game, QWidget* launcher)
+    : TGameForm(game, launcher), btnDeal(new QToolButton(this)),
+      Panel3(new QFrame(PanelScore)), Panel4(new QFrame(Panel3)),
+      game_(std::make_unique<TPokerYachtGame>(Outside())) {
+    MakeHoldHand(this, CardPileView, btnHold, Tableau, false,
+                 [this](int position) { btnHoldClick(position); });
+    // The turn's deck is never shown.
+    DeckPileView = new TCardPileView(this);
+    DeckPileView->setObjectName(QStringLiteral("DeckPileView"));
+    DeckPileView->hide();
+
+    btnDeal->setObjectName(QStringLiteral("btnDeal"));
+    btnDeal->setText(QStringLiteral("Deal"));
+    btnDeal->setIcon(GameHost().TableButtonIcon(TableButton::Deal));
+    btnDeal->setIconSize(QSize(32, 32));
+    btnDeal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnDeal->setFocusPolicy(Qt::NoFocus);
+    btnDeal->resize(DealButtonSize.Width, DealButtonSize.Height);
+    connect(btnDeal, &QToolButton::clicked, this, &TPokerYachtForm::btnDealClick);
+
+    PanelScore->resize(ScorePanelSize.Width, ScorePanelSize.Height);
+    PlaceToolbar({4, 31, 58, 86, 113, 140}, 169);
+    Panel3->setGeometry(8, 48, 169, 373);
+    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Panel4->setGeometry(8, 8, 153, 357);
+    PaintAsPanel(Panel4, QColor(128, 128, 128));
+    QFont small = Panel4->font();
+    small.setPixelSize(11);
+    Panel4->setFont(small);
+
+    const QColor face = ButtonFaceColor();
+    auto label = [&](const QString& name, const QString& text, int left, int top, int width,
+                     bool field) {
+        auto* l = new QLabel(text, Panel4);
+        l->setObjectName(name);
+        l->setGeometry(left, top, width, 14);
+        l->setAlignment(Qt::AlignCenter);
+        QPalette own = l->palette();
+        if (field) {
+            own.setColor(QPalette::Window, face);
+            l->setAutoFillBackground(true);
+        } else {
+            own.setColor(QPalette::WindowText, face);
+        }
+        l->setPalette(own);
+        return l;
+    };
+    for (int index = 0; index < CategoryCount; ++index) {
+        const auto i = static_cast<std::size_t>(index);
+        const int top = CategoryTops[index];
+        lblHand[i] = label(QStringLiteral("lblHand%1").arg(QLatin1String(LabelNames[index])),
+                           QString::fromStdString(CategoryNames[i]), 4, top, 85, true);
+        lblScore[i] = label(QStringLiteral("lblScore%1").arg(QLatin1String(LabelNames[index])),
+                            QStringLiteral("-"), 96, top, 49, true);
+        for (QLabel* l : {lblHand[i], lblScore[i]}) {
+            l->setCursor(Qt::PointingHandCursor);
+            l->installEventFilter(this);
+        }
+    }
+    lbl_SubTotal =
+        label(QStringLiteral("lbl_SubTotal"), QStringLiteral("Sub-Total"), 4, 104, 85, false);
+    lblSubTotal = label(QStringLiteral("lblSubTotal"), QStringLiteral("0"), 96, 104, 49, true);
+    lbl_Bonus = label(QStringLiteral("lbl_Bonus"), QStringLiteral("Bonus"), 4, 120, 85, false);
+    lblBonus = label(QStringLiteral("lblBonus"), QStringLiteral("0"), 96, 120, 49, true);
+    lbl_Total =
+        label(QStringLiteral("lbl_Total"), QStringLiteral("Total Score"), 4, 336, 85, false);
+    lblTotalScore = label(QStringLiteral("lblTotalScore"), QStringLiteral("0"), 96, 336, 49, true);
+
+    FinishCreate(game_.get());
+}
+
+TPokerYachtForm::~TPokerYachtForm() = default;
+
+void TPokerYachtForm::btnDealClick() {
+    game_->DrawCards();
+}
+
+void TPokerYachtForm::btnHoldClick(int position) {
+    game_->ToggleHold(position);
+}
+
+void TPokerYachtForm::CategoryClick(int index) {
+    game_->ScoreCategoryClick(index);
+}
+
+bool TPokerYachtForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+        for (int index = 0; index < CategoryCount; ++index) {
+            const auto i = static_cast<std::size_t>(index);
+            if (watched == lblHand[i] || watched == lblScore[i]) {
+                auto* label = static_cast<QLabel*>(watched);
+                // A click is a release over the label it was pressed on.
+                if (label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
+                    CategoryClick(index);
+                return true;
+            }
+        }
+    }
+    return TGameForm::eventFilter(watched, event);
+}
+
+namespace {
+
+// Where everything on the table goes for a client area and a card size: the
+// score card at the right, centred from top to bottom, the hand level with
+// its top, the hold buttons under the cards and Deal under the middle card.
+struct TYachtTable {
+    TRect Panel, Deal;
+    THoldHandLayout Hand;
+
+    std::vector<TRect> All() const {
+        std::vector<TRect> all{Panel, Deal};
+        all.insert(all.end(), Hand.Cards.begin(), Hand.Cards.end());
+        all.insert(all.end(), Hand.Holds.begin(), Hand.Holds.end());
+        return all;
+    }
+};
+
+TYachtTable PlanTable(TSize client, TSize card) {
+    TYachtTable t;
+    const int margin = card.Width == 45 ? 4 : 8;
+    const int panelLeft = client.Width - ScorePanelSize.Width - margin;
+    const int panelTop = (client.Height - ScorePanelSize.Height) / 2;
+    t.Panel = {panelLeft, panelTop, ScorePanelSize.Width, ScorePanelSize.Height};
+    t.Hand = LayOutHoldHand(panelLeft, panelTop, card, HoldButtonSize);
+    const TRect& third = t.Hand.Cards[2];
+    t.Deal = {third.Left + card.Width / 2 - DealButtonSize.Width / 2,
+              t.Hand.Holds[1].Top + t.Hand.Holds[1].Height + 8, DealButtonSize.Width,
+              DealButtonSize.Height};
+    return t;
+}
+
+} // namespace
+
+void TPokerYachtForm::LayOutTable() {
+    const TSize client{width(), height()};
+    const TSize card = ApplyCardSize([&](TSize candidate) {
+        const TYachtTable t = PlanTable(client, candidate);
+        return AllInsideApart(t.All(), client) && HoldHandKeepsGaps(t.Hand, MinCardGap(candidate));
+    });
+    UpdateSizeLimits();
+    const TYachtTable t = PlanTable(client, card);
+    PanelScore->move(t.Panel.Left, t.Panel.Top);
+    for (std::size_t i = 0; i < HandPositions; ++i) {
+        const TRect& c = t.Hand.Cards[i];
+        const TRect& h = t.Hand.Holds[i];
+        CardPileView[i]->setGeometry(c.Left, c.Top, c.Width, c.Height);
+        btnHold[i]->setGeometry(h.Left, h.Top, h.Width, h.Height);
+    }
+    btnDeal->move(t.Deal.Left, t.Deal.Top);
+    // The wallpaper behind each view moves with it.
+    update();
+}
+
+void TPokerYachtForm::ShowScores() {
+    for (int index = 0; index < CategoryCount; ++index) {
+        const auto i = static_cast<std::size_t>(index);
+        const TCategory& category = game_->Categories[i];
+        lblScore[i]->setText(category.Used ? QString::number(category.Score) : QStringLiteral("-"));
+        const QString hint = QString::fromStdString(category.Hint);
+        for (QLabel* l : {lblHand[i], lblScore[i]}) {
+            l->setToolTip(hint);
+            l->setCursor(category.Used ? Qt::ArrowCursor : Qt::PointingHandCursor);
+        }
+    }
+    lblSubTotal->setText(QString::number(game_->SubTotal));
+    lblBonus->setText(QString::number(game_->Bonus));
+    lblBonus->setToolTip(HintText(game_->BonusHint));
+    lbl_Bonus->setToolTip(HintText(game_->BonusHint));
+    lblTotalScore->setText(QString::number(game_->TotalScore));
+    for (std::size_t i = 0; i < HandPositions; ++i) {
+        const int mark = game_->HoldMarks[i];
+        btnHold[i]->setText(MarkCaption(mark));
+        btnHold[i]->setEnabled(mark != MarkOff);
+    }
+    btnDeal->setEnabled(game_->DealEnabled());
+}
+
+QImage TPokerYachtForm::Miniature() {
+    // The window in small: the hand of nines to aces with its hold buttons,
+    // Deal under the middle card, and the score card beside them.
+    TMiniature m(QSize(166, 143));
+    const int hand[5] = {8 + 39, 9 + 13, 10, 0 + 26, 0 + 39};
+    for (int i = 0; i < 5; ++i) {
+        const QRectF card(4 + i * 19.5, 10, 17.5, 24.5);
+        m.Card(hand[i], card);
+        m.Button(QRectF(card.left() + 0.5, 39.5, 16, 6));
+    }
+    m.Button(QRectF(41.5, 51.5, 22, 16));
+    m.Button(QRectF(104.5, 6.5, 56, 8));
+    m.Sheet(QRectF(104.5, 18.5, 56, 119), 22);
+    return m.Take();
+}

@@ -1,0 +1,110 @@
+#include "shell/catalogue.h"
+
+#include "games/pokercolumns/window/pokercolumnsform.h"
+#include "games/pokerelimination/window/pokereliminationform.h"
+#include "games/pokerholdem/window/pokerholdemform.h"
+#include "games/pokerpuzzle/window/pokerpuzzleform.h"
+#include "games/pokershuffle/window/pokershuffleform.h"
+#include "games/pokersquares/window/pokersquaresform.h"
+#include "games/pokeryacht/window/pokeryachtform.h"
+#include "store/gamedata.h"
+
+#include <stdexcept>
+
+namespace {
+
+template <typename TForm>
+TGameInfo Row(const char* name, int helpTopic, TBaseWindowSizes baseSizes, int deckFactor,
+              const char* description) {
+    return {{0, name, helpTopic, baseSizes, deckFactor},
+            description,
+            &MakeGameWindow<TForm>,
+            &TForm::Miniature};
+}
+
+std::vector<TGameInfo>& Rows() {
+    // Base sizes: the default and smallest window for small and large cards
+    // at 96 pixels per inch, then at any other density.
+    static std::vector<TGameInfo> rows = [] {
+        std::vector<TGameInfo> games = {
+            Row<TPokerSquaresForm>(
+                "Poker Squares", 185, {{556, 391}, {692, 558}, {626, 460}, {762, 558}}, 24,
+                "Deal cards from the deck one by one, creating the best possible poker hands "
+                "on the five rows and columns of a 5 x 5 grid."),
+            Row<TPokerShuffleForm>(
+                "Poker Shuffle", 180, {{556, 391}, {692, 558}, {626, 391}, {762, 558}}, 24,
+                "The game starts with twenty-five cards dealt to a 5 x 5 grid.  Rearrange the "
+                "cards within the grid to make the best poker hands in the five rows and five "
+                "columns."),
+            Row<TPokerEliminationForm>(
+                "Poker Elimination", 170, {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, 52,
+                "This game is a mixture of the best elements of Poker Squares and Poker "
+                "Shuffle, requiring a bit of the skills and strategy of each."),
+            Row<TPokerPuzzleForm>(
+                "Poker Puzzle", 175, {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, 52,
+                "A poker version of the classic 'fifteen puzzle' game, where cards are moved in "
+                "a 5 x 5 grid, using a single open space, in order to create poker hands.  As "
+                "hands are created, they are cashed in."),
+            Row<TPokerColumnsForm>(
+                "Poker Columns", 165, {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, 52,
+                "Cross Poker and Tetris, and this is what you get, a unique solitaire with "
+                "intriguing card movement and strategy."),
+            Row<TPokerHoldemForm>(
+                "Poker Holdem", 172, {{576, 392}, {699, 427}, {624, 458}, {770, 498}}, 52,
+                "Think 'Video Poker Meets Solitaire', and you\u2019ll have a pretty good concept "
+                "of the idea behind this interesting two-deck poker patience."),
+            Row<TPokerYachtForm>(
+                "Poker Yacht", 187, {{486, 464}, {598, 468}, {625, 575}, {625, 575}}, 52,
+                "A version of the popular Poker Dice game played with cards instead of dice, "
+                "using a short deck of 24 cards."),
+        };
+        for (std::size_t i = 0; i < games.size(); ++i)
+            games[i].Traits.Index = static_cast<int>(i);
+        return games;
+    }();
+    return rows;
+}
+
+} // namespace
+
+const std::vector<TGameInfo>& GameCatalogue() {
+    return Rows();
+}
+
+int GameCount() {
+    return static_cast<int>(Rows().size());
+}
+
+const TGameInfo& GameInfo(int game) {
+    if (game < 0 || game >= GameCount())
+        throw std::out_of_range("no game " + std::to_string(game));
+    return Rows()[static_cast<std::size_t>(game)];
+}
+
+QImage GameMiniature(int game) {
+    static std::vector<QImage> drawn;
+    const TGameInfo& row = GameInfo(game);
+    if (drawn.size() <= static_cast<std::size_t>(game))
+        drawn.resize(static_cast<std::size_t>(GameCount()));
+    QImage& picture = drawn[static_cast<std::size_t>(game)];
+    if (picture.isNull())
+        picture = row.DrawMiniature();
+    return picture;
+}
+
+std::vector<std::string> GameNamesInCatalogue() {
+    std::vector<std::string> names;
+    for (const TGameInfo& game : Rows())
+        names.push_back(game.Name());
+    return names;
+}
+
+void AddGameToCatalogue(TGameInfo row) {
+    row.Traits.Index = GameCount();
+    Rows().push_back(std::move(row));
+    RegisterGamesWithStore();
+}
+
+void RegisterGamesWithStore() {
+    SetGameNames(GameNamesInCatalogue());
+}

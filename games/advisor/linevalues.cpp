@@ -42,11 +42,15 @@ const std::array<std::uint8_t, 1 << 13>& RunWaysTable() {
 
 } // namespace
 
+std::size_t TLineValues::SlotsOf(int scoreSystem) {
+    const bool wild = scoreSystem != EnglishScoring && scoreSystem != AmericanScoring;
+    return static_cast<std::size_t>(ShapeSlots * FlushSlots * RunSlots * OutSlots * RivalSlots *
+                                    TimeSlots * SideSlots * (wild ? HeightSlots : 1));
+}
+
 TLineValues::TLineValues(int scoreSystem)
     : system_(scoreSystem), wild_(scoreSystem != EnglishScoring && scoreSystem != AmericanScoring),
-      values_(static_cast<std::size_t>(ShapeSlots * FlushSlots * RunSlots * OutSlots * RivalSlots *
-                                       TimeSlots * SideSlots * (wild_ ? HeightSlots : 1)),
-              0.0f) {}
+      values_(SlotsOf(scoreSystem), 0.0f) {}
 
 std::size_t TLineValues::Slot(const TBoardLine& line, int index, const TSquaresBoard& board,
                               int freeCells) const {

@@ -33,6 +33,8 @@ public:
     std::size_t Slot(const TBoardLine& line, int index, const TSquaresBoard& board,
                      int freeCells) const;
     std::size_t Slots() const { return values_.size(); }
+    // The size of the table for the scoring system.
+    static std::size_t SlotsOf(int scoreSystem);
 
     std::vector<float>& Table() { return values_; }
     const std::vector<float>& Table() const { return values_; }

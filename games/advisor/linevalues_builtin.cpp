@@ -1,33 +1,66 @@
+// The learned line values the advisor plays with: games/advisor/linevalues.bin
+// (written by tools/advisortrain), carried in the program and read into each
+// system's table on first use.  Only programs that ask for the tables link
+// this file, and with it the values.
 #include "games/advisor/linevalues.h"
+#include "games/advisor/linevaluesfile.h"
 
 #include "hands/scoring.h"
 
-#include <algorithm>
-#include <iterator>
-#include <stdexcept>
+#include <cstdint>
 
-namespace {
-#include "games/advisor/linevalues_data.inc"
+#ifndef __ELF__
+#error "the line values are assembled into an ELF section"
+#endif
 
-TLineValues Load(int system, const float* begin, const float* end) {
-    TLineValues values(system);
-    if (static_cast<std::size_t>(end - begin) != values.Slots())
-        throw std::logic_error("the learned line values do not fit the table");
-    std::copy(begin, end, values.Table().begin());
-    return values;
+// The file's bytes, assembled into read-only data by the assembler straight
+// from the file (CMake names it in TRESSALO_LINEVALUES_FILE and rebuilds
+// this file when it changes), with a 32-bit count of them.  Written here
+// rather than in a .S file, the object still gets the compiler's
+// .note.GNU-stack, so the stack stays non-executable.  The symbols are
+// global (so the compiler may put this top-level asm in any part of a
+// link-time optimised build) but hidden, and so never exported.
+asm(R"(
+    .pushsection .rodata.tressalo_linevalues, "a"
+    .balign 16
+    .globl tressalo_linevalues_bytes
+    .hidden tressalo_linevalues_bytes
+tressalo_linevalues_bytes:
+    .incbin ")" TRESSALO_LINEVALUES_FILE R"("
+.Ltressalo_linevalues_end:
+    .balign 4
+    .globl tressalo_linevalues_size
+    .hidden tressalo_linevalues_size
+tressalo_linevalues_size:
+    .4byte .Ltressalo_linevalues_end - tressalo_linevalues_bytes
+    .popsection
+)");
+
+extern "C" {
+[[gnu::visibility("hidden")]] extern const unsigned char tressalo_linevalues_bytes[];
+[[gnu::visibility("hidden")]] extern const std::uint32_t tressalo_linevalues_size;
 }
-} // namespace
+
+std::span<const unsigned char> BuiltinLineValuesBytes() {
+    return {tressalo_linevalues_bytes, tressalo_linevalues_size};
+}
 
 const TLineValues& TLineValues::For(int scoreSystem) {
-    static const TLineValues english =
-        Load(EnglishScoring, std::begin(EnglishLineValues), std::end(EnglishLineValues));
-    static const TLineValues american =
-        Load(AmericanScoring, std::begin(AmericanLineValues), std::end(AmericanLineValues));
-    static const TLineValues wild =
-        Load(WildScoring, std::begin(WildLineValues), std::end(WildLineValues));
+    // Each read checks the whole file; a damaged one throws here, every time
+    // a table is asked for, rather than leave a table half read.
     switch (scoreSystem) {
-    case EnglishScoring: return english;
-    case AmericanScoring: return american;
-    default: return wild;
+    case EnglishScoring: {
+        static const TLineValues english = ReadLineValues(BuiltinLineValuesBytes(), EnglishScoring);
+        return english;
+    }
+    case AmericanScoring: {
+        static const TLineValues american =
+            ReadLineValues(BuiltinLineValuesBytes(), AmericanScoring);
+        return american;
+    }
+    default: {
+        static const TLineValues wild = ReadLineValues(BuiltinLineValuesBytes(), WildScoring);
+        return wild;
+    }
     }
 }

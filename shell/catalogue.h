@@ -20,6 +20,7 @@ class QWidget;
 struct TGameInfo {
     TGameTraits Traits; // Traits.Index is the row's place, filled in by the catalogue
     const char* Description; // the launcher's description of the game
+    const char* Summary;     // one line for the software centre's list of games
     // A new window of the game (launcher: the window hidden while it is active).
     std::unique_ptr<TGameForm> (*MakeWindow)(const TGameTraits& game, QWidget* launcher);
     // The launcher's picture of the game.

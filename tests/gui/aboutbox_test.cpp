@@ -1,3 +1,4 @@
+#include "shell/catalogue.h"
 #include "shell/aboutbox.h"
 #include "ui/helpviewer.h"
 #include "shell/optionsdialog.h"
@@ -162,12 +163,14 @@ TEST_F(AboutBox, F1OpensEachDialogsTopic) {
 TEST_F(AboutBox, RulesOpenTheGamesTopicAndAMissingFileIsReported) {
     TPokerMainForm form(StoreFile());
     SetApplicationHelpFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources/help/Tressalo.hlp"));
+    // The rules topic of each game, in the launcher's order.
     const int topics[] = {185, 180, 170, 175, 165, 172, 187};
-    for (int g = 0; g < 7; ++g) {
+    ASSERT_EQ(static_cast<std::size_t>(GameCount()), std::size(topics));
+    for (int g = 0; g < GameCount(); ++g) {
         form.lstGames->setCurrentRow(g);
         QTest::mouseClick(form.btnRules, Qt::LeftButton);
         ASSERT_NE(THelpViewerForm::Instance(), nullptr);
-        EXPECT_EQ(THelpViewerForm::Instance()->CurrentTopic(), topics[g]);
+        EXPECT_EQ(THelpViewerForm::Instance()->CurrentTopic(), topics[static_cast<std::size_t>(g)]);
     }
     form.Contents1->trigger();
     EXPECT_EQ(THelpViewerForm::Instance()->CurrentTopic(), 0);

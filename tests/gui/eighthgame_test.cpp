@@ -82,6 +82,7 @@ protected:
         programGames = GameCount();
         AddGameToCatalogue({{0, Name, 0, {{556, 391}, {692, 558}, {626, 460}, {762, 558}}, 24},
                             Description,
+                            "turn the deck over.",
                             &MakeGameWindow<TTurnOverForm>,
                             &TTurnOverForm::Miniature});
     }
@@ -98,9 +99,8 @@ TEST_F(EighthGame, OneCatalogueRowPutsItEverywhere) {
     EXPECT_EQ(GameFromArgument(QString::number(game)), game);
     EXPECT_FALSE(GameFromArgument(QString::number(game + 1)));
     EXPECT_TRUE(CommandLineHelp().contains(QStringLiteral("%1  %2").arg(game).arg(Name)));
-    const TCommandLine wrong =
-        ParseCommandLine({QStringLiteral("tressalo"), QStringLiteral("--game"),
-                          QStringLiteral("poker fifty")});
+    const TCommandLine wrong = ParseCommandLine(
+        {QStringLiteral("tressalo"), QStringLiteral("--game"), QStringLiteral("poker fifty")});
     EXPECT_TRUE(wrong.Error.endsWith(QStringLiteral("from 0 to %1").arg(game)))
         << wrong.Error.toStdString();
 

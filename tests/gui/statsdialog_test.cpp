@@ -12,7 +12,7 @@ class StatsDialog : public TShellTest {};
 // Each row's four texts, by game index.
 std::vector<QStringList> Rows(const TStatsDialogForm& form) {
     std::vector<QStringList> rows;
-    for (std::size_t g = 0; g < 7; ++g)
+    for (std::size_t g = 0; g < form.lblGameName.size(); ++g)
         rows.push_back({form.lblGameName[g]->text(), form.lblNumGames[g]->text(),
                         form.lblAvgScore[g]->text(), form.lblBestScore[g]->text()});
     return rows;
@@ -50,7 +50,7 @@ TEST_F(StatsDialog, AverageIsTheWholeQuotientAndEveryShowingReloads) {
 
 TEST_F(StatsDialog, ClearAnsweredNoChangesNothingAndYesZeroesAllGamesButNotPlacements) {
     OpenStore();
-    for (int g = 0; g < 7; ++g) {
+    for (int g = 0; g < GameCount(); ++g) {
         const std::string section = GameInfo(g).Name();
         WriteIniInteger(section, "Games", g + 1);
         WriteIniInteger(section, "Score", 10 * (g + 1));
@@ -72,7 +72,7 @@ TEST_F(StatsDialog, ClearAnsweredNoChangesNothingAndYesZeroesAllGamesButNotPlace
     QTest::mouseClick(form.btnClear, Qt::LeftButton);
     for (const QStringList& row : Rows(form))
         EXPECT_EQ(row.mid(1), (QStringList{"0", "0", "0"}));
-    for (int g = 0; g < 7; ++g) {
+    for (int g = 0; g < GameCount(); ++g) {
         const std::string section = GameInfo(g).Name();
         EXPECT_EQ(ReadIniInteger(section, "Games", -1), 0);
         EXPECT_EQ(ReadIniInteger(section, "Score", -1), 0);

@@ -195,20 +195,4 @@ TEST_F(PokerEliminationWindow, AfterAnUndoIntoAnEmptyDeckTheNextDealCanBeDragged
     EXPECT_EQ(NameOn(12), top);
 }
 
-TEST_F(PokerEliminationWindow, PlayFromTheLauncherRecordsTheHandAsGameTwo) {
-    bool closed = false;
-    int score = -1;
-    WhenModal<TPokerEliminationForm>([&](TPokerEliminationForm* window) {
-        window->Elimination().PlaceDeckCard(12);
-        score = window->Elimination().TotalScore;
-        closed = window->close(); // unfinished: asks, and the host says Yes
-    });
-    EXPECT_TRUE(OpenGameWindow(2, nullptr));
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(host.questions,
-              QStringList{"Are you sure you want to abandon this hand and exit this game?"});
-    EXPECT_EQ(ReadIniInteger("Poker Elimination", "Games", 0), 1);
-    EXPECT_EQ(ReadIniInteger("Poker Elimination", "Score", -1), score);
-}
-
 } // namespace

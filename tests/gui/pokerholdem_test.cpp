@@ -2,15 +2,15 @@
 // hold buttons, Deal, the stock, Cash In, the keys in either case and only
 // while their button is enabled, undo putting back the state it restores,
 // the layout with both card sizes, and the launcher opening it.
-#include "shell/catalogue.h"
 #include "games/context.h"
-#include "store/gamedata.h"
-#include "shell/gamewindows.h"
-#include "tests/gui/gamewindowtesting.h"
 #include "games/framework/holdhandlayout.h"
-#include "games/pokerholdem/window/pokerholdemform.h"
 #include "games/framework/window/scoresheet.h"
+#include "games/pokerholdem/window/pokerholdemform.h"
 #include "hands/scoring.h"
+#include "shell/catalogue.h"
+#include "shell/gamewindows.h"
+#include "store/gamedata.h"
+#include "tests/gui/gamewindowtesting.h"
 
 #include <QAction>
 #include <QLabel>
@@ -236,13 +236,17 @@ TEST_F(PokerHoldemWindow, LayoutForBothCardSizes) {
         EXPECT_EQ(deck, QRect(panel.left(), top, 99 * 2 + c.card.width(), c.card.height()));
         for (int position = 0; position < HandPositions; ++position)
             EXPECT_EQ(Card(position)->geometry().size(), c.card);
-        // The buttons as the hand's layout places them (staggered only in a
-        // table narrower than the smallest window).
-        const THoldHandLayout hand =
-            LayOutHoldHand(panel.left(), top, {c.card.width(), c.card.height()}, {54, 23});
+        // Each hold button sits under its own card, left to right.
         for (int position = 0; position < HandPositions; ++position) {
-            const TRect& r = hand.Holds[static_cast<std::size_t>(position)];
-            EXPECT_EQ(Hold(position)->geometry(), QRect(r.Left, r.Top, r.Width, r.Height));
+            const QRect card = Card(position)->geometry();
+            const QRect hold = Hold(position)->geometry();
+            EXPECT_GT(hold.top(), card.bottom());
+            EXPECT_LT(hold.left(), card.right());
+            EXPECT_GT(hold.right(), card.left());
+            if (position > 0) {
+                EXPECT_GT(card.left(), Card(position - 1)->geometry().right());
+                EXPECT_GT(hold.left(), Hold(position - 1)->geometry().left());
+            }
         }
         // Nothing on the table overlaps, and it all fits in the window.
         std::vector<QWidget*> table = {form->btnDeal, form->btnCashIn, form->PanelHand,

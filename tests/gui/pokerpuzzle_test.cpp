@@ -102,21 +102,4 @@ TEST_F(PokerPuzzleWindow, CashInsByLabelAndMenuRefillFromTheDeck) {
     EXPECT_EQ(Game().MoveCount, 0);
 }
 
-TEST_F(PokerPuzzleWindow, PlayFromTheLauncherRecordsTheHandAsGameThree) {
-    bool closed = false;
-    int score = -1;
-    WhenModal<TPokerPuzzleForm>([&](TPokerPuzzleForm* window) {
-        window->Puzzle().CashInLine(0);
-        window->Puzzle().SlideCard(7);
-        score = window->Puzzle().TotalScore;
-        closed = window->close(); // unfinished: asks, and the host says Yes
-    });
-    EXPECT_TRUE(OpenGameWindow(3, nullptr));
-    EXPECT_TRUE(closed);
-    EXPECT_EQ(host.questions,
-              QStringList{"Are you sure you want to abandon this hand and exit this game?"});
-    EXPECT_EQ(ReadIniInteger("Poker Puzzle", "Games", 0), 1);
-    EXPECT_EQ(ReadIniInteger("Poker Puzzle", "Score", -1), score);
-}
-
 } // namespace

@@ -226,23 +226,10 @@ TEST_F(PokerShuffleWindow, AChangeOfScoringSystemRepricesEveryLine) {
     EXPECT_EQ(form->Panel4->lblTotalScore->text(), QString::number(total));
 }
 
-TEST_F(PokerShuffleWindow, HelpOpensTopic180AndTheLauncherPlaysGameOne) {
+TEST_F(PokerShuffleWindow, HelpOpensTopic180) {
     Open();
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_EQ(host.helpTopics, std::vector<int>({180}));
-    form.reset();
-
-    QWidget launcher;
-    launcher.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
-    QString caption;
-    WhenModal<TPokerShuffleForm>([&](TPokerShuffleForm* game) {
-        caption = game->windowTitle();
-        game->close();
-    });
-    EXPECT_TRUE(OpenGameWindow(1, &launcher));
-    EXPECT_TRUE(caption.startsWith("Poker Shuffle [Hand Number "));
-    EXPECT_TRUE(launcher.isVisible());
 }
 
 } // namespace

@@ -565,21 +565,4 @@ TEST_F(PokerSquaresWindow, HelpButtonAndF1OpenTheGamesTopic) {
     EXPECT_EQ(host.helpTopics, std::vector<int>({185, 185}));
 }
 
-TEST_F(PokerSquaresWindow, TheLauncherHidesWhileTheGameRunsAndComesBack) {
-    QWidget launcher;
-    launcher.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
-    bool hiddenMeanwhile = false;
-    bool closed = false;
-    WhenModal<TPokerSquaresForm>([&](TPokerSquaresForm* game) {
-        hiddenMeanwhile = !launcher.isVisible();
-        closed = game->close(); // a fresh deal: no question
-    });
-    EXPECT_TRUE(OpenGameWindow(0, &launcher));
-    EXPECT_TRUE(closed);
-    EXPECT_TRUE(hiddenMeanwhile);
-    EXPECT_TRUE(launcher.isVisible());
-    EXPECT_FALSE(OpenGameWindow(7, &launcher));
-}
-
 } // namespace

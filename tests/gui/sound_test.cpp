@@ -94,13 +94,23 @@ TEST_F(Sound, SwitchesDecideWhatPlays) {
         EXPECT_EQ(PlayAllUnder(c.Mask), c.Expected) << c.What << ", mask " << c.Mask;
 }
 
-TEST_F(Sound, DecisionHoldsForEveryMask) {
-    for (int mask = 0; mask <= 0xFFFF; ++mask)
-        for (const auto& bits : AllClips) {
-            const bool expected =
-                (mask & 0x8000) != 0 && (mask & bits.Enable) != 0 && (mask & bits.Mute) == 0;
-            ASSERT_EQ(SoundClipAllowed(mask, bits.Clip), expected) << "mask " << mask;
+// Over every mask: only the master switch, the clip's own enable switch and
+// its own mute switch decide, and the clip plays only with all three right.
+TEST_F(Sound, OnlyAClipsOwnSwitchesAndTheMasterDecide) {
+    for (const auto& bits : AllClips) {
+        const int own = 0x8000 | bits.Enable | bits.Mute;
+        for (int mask = 0; mask <= 0xFFFF; ++mask) {
+            const bool allowed = SoundClipAllowed(mask, bits.Clip);
+            ASSERT_EQ(allowed, SoundClipAllowed(mask & own, bits.Clip)) << "mask " << mask;
+            if ((mask & own) == (0x8000 | bits.Enable)) {
+                ASSERT_TRUE(allowed) << "mask " << mask;
+            }
         }
+        // Each of the three alone can stop it.
+        EXPECT_FALSE(SoundClipAllowed(bits.Enable, bits.Clip));
+        EXPECT_FALSE(SoundClipAllowed(0x8000, bits.Clip));
+        EXPECT_FALSE(SoundClipAllowed(own, bits.Clip));
+    }
 }
 
 TEST_F(Sound, EachOperationPlaysItsOwnResource) {

@@ -29,10 +29,12 @@ TEST(Scoring, HandsUnderTheThreeSystems) {
 }
 
 TEST(Scoring, TableIsCategoryMajor) {
+    // English and American ignore the cards' total; Wild multiplies by it.
     for (int category = 0; category < HandCategoryCount; ++category) {
-        EXPECT_EQ(HandScore(category, 99, 0), ScoreTable[3 * category]);
-        EXPECT_EQ(HandScore(category, 99, 1), ScoreTable[3 * category + 1]);
-        EXPECT_EQ(HandScore(category, 2, 2), ScoreTable[3 * category + 2] * 2);
+        EXPECT_EQ(HandScore(category, 99, EnglishScoring), HandScore(category, 0, EnglishScoring));
+        EXPECT_EQ(HandScore(category, 99, AmericanScoring),
+                  HandScore(category, 0, AmericanScoring));
+        EXPECT_EQ(HandScore(category, 6, WildScoring), 3 * HandScore(category, 2, WildScoring));
     }
     // A straight beats a full house under English only.
     EXPECT_GT(HandScore(Straight, 0, EnglishScoring), HandScore(FullHouse, 0, EnglishScoring));

@@ -71,8 +71,12 @@ QIcon TShellGameHost::TableButtonIcon(TableButton button) {
 }
 
 int TShellGameHost::SelectHand(QWidget* gameWindow, int currentHand) {
-    if (TSelectHandForm* shared = SharedSelectHandDialog())
+    if (TSelectHandForm* shared = SharedSelectHandDialog()) {
+        shared->HelpRequested = [this, shared] {
+            ShowHelp(shared, TSelectHandForm::HelpContext);
+        };
         return SelectHandNumber(*shared, currentHand);
+    }
     return TGameHost::SelectHand(gameWindow, currentHand);
 }
 

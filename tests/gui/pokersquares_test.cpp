@@ -565,4 +565,14 @@ TEST_F(PokerSquaresWindow, HelpButtonAndF1OpenTheGamesTopic) {
     EXPECT_EQ(host.helpTopics, std::vector<int>({185, 185}));
 }
 
+TEST_F(PokerSquaresWindow, F1InTheSelectHandDialogAsksTheHostForItsTopic) {
+    Open();
+    WhenModal<TSelectHandForm>([](TSelectHandForm* dialog) {
+        QTest::keyClick(dialog, Qt::Key_F1);
+        dialog->reject();
+    });
+    form->mnuSelectHandClick();
+    EXPECT_EQ(host.helpTopics, std::vector<int>({TSelectHandForm::HelpContext}));
+}
+
 } // namespace

@@ -131,6 +131,7 @@ void TGameHost::ShowHelp(QWidget* /*parent*/, int /*topic*/) {}
 
 int TGameHost::SelectHand(QWidget* gameWindow, int currentHand) {
     TSelectHandForm dialog(gameWindow);
+    dialog.HelpRequested = [this, &dialog] { ShowHelp(&dialog, TSelectHandForm::HelpContext); };
     return SelectHandNumber(dialog, currentHand);
 }
 

@@ -1,7 +1,6 @@
 #include "games/framework/window/selecthand.h"
 
 #include "ui/application.h"
-#include "games/framework/window/gamehost.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -140,7 +139,8 @@ void TSelectHandForm::FormActivate() {
 
 void TSelectHandForm::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1) {
-        GameHost().ShowHelp(this, HelpContext);
+        if (HelpRequested)
+            HelpRequested();
         return;
     }
     QDialog::keyPressEvent(event);

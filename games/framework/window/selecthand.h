@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 #include <QWidget>
 
 class QFrame;
@@ -43,6 +44,8 @@ public:
 
     // In: the current hand number.  Out: the chosen number, or -1 for Cancel.
     int Tag = 0;
+    // F1 in the dialog: whoever shows it opens the help (the game host).
+    std::function<void()> HelpRequested;
 
     QFrame* Bevel1;
     QLabel* Label1;

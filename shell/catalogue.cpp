@@ -74,6 +74,17 @@ std::vector<TGameInfo>& Rows() {
     return rows;
 }
 
+// The games added after the program's own, and the pictures drawn so far.
+std::size_t& AddedGames() {
+    static std::size_t added = 0;
+    return added;
+}
+
+std::vector<QImage>& Drawn() {
+    static std::vector<QImage> drawn;
+    return drawn;
+}
+
 } // namespace
 
 const std::vector<TGameInfo>& GameCatalogue() {
@@ -91,11 +102,10 @@ const TGameInfo& GameInfo(int game) {
 }
 
 QImage GameMiniature(int game) {
-    static std::vector<QImage> drawn;
     const TGameInfo& row = GameInfo(game);
-    if (drawn.size() <= static_cast<std::size_t>(game))
-        drawn.resize(static_cast<std::size_t>(GameCount()));
-    QImage& picture = drawn[static_cast<std::size_t>(game)];
+    if (Drawn().size() <= static_cast<std::size_t>(game))
+        Drawn().resize(static_cast<std::size_t>(GameCount()));
+    QImage& picture = Drawn()[static_cast<std::size_t>(game)];
     if (picture.isNull())
         picture = row.DrawMiniature();
     return picture;
@@ -111,6 +121,14 @@ std::vector<std::string> GameNamesInCatalogue() {
 void AddGameToCatalogue(TGameInfo row) {
     row.Traits.Index = GameCount();
     Rows().push_back(std::move(row));
+    ++AddedGames();
+    RegisterGamesWithStore();
+}
+
+void DropAddedGames() {
+    Rows().resize(Rows().size() - AddedGames());
+    AddedGames() = 0;
+    Drawn().resize(Rows().size());
     RegisterGamesWithStore();
 }
 

@@ -49,8 +49,10 @@ QImage GameMiniature(int game);
 std::vector<std::string> GameNamesInCatalogue();
 
 // Adds a game after the program's own (tests add a game of their own this
-// way); its index is the catalogue's size before.
+// way); its index is the catalogue's size before.  DropAddedGames leaves the
+// program's own again.
 void AddGameToCatalogue(TGameInfo row);
+void DropAddedGames();
 
 // Tells the store which games it keeps statistics for (their sections), as
 // the catalogue lists them.  Called at start, before any game records a hand.

@@ -1,21 +1,21 @@
 #include "shell/pokermain.h"
 
-#include "shell/aboutbox.h"
-#include "ui/application.h"
 #include "cards/views/cardimages.h"
-#include "shell/catalogue.h"
-#include "ui/colorvalue.h"
-#include "shell/fittedtextlabel.h"
-#include "store/gamedata.h"
-#include "shell/gamewindows.h"
-#include "ui/helpviewer.h"
-#include "shell/optionsdialog.h"
 #include "resources/programresources.h"
-#include "ui/windowplacement.h"
+#include "shell/aboutbox.h"
+#include "shell/catalogue.h"
+#include "shell/fittedtextlabel.h"
+#include "shell/gamewindows.h"
+#include "shell/optionsdialog.h"
 #include "shell/sharedforms.h"
-#include "store/sound/sound.h"
 #include "shell/statsdialog.h"
 #include "shell/wallpaper.h"
+#include "store/gamedata.h"
+#include "store/sound/sound.h"
+#include "ui/application.h"
+#include "ui/colorvalue.h"
+#include "ui/helpviewer.h"
+#include "ui/windowplacement.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -27,6 +27,7 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+#include <QTimer>
 #include <QToolButton>
 
 TPokerMainForm* PokerMainForm = nullptr;
@@ -315,12 +316,25 @@ void TPokerMainForm::FormResize() {
     Client->update();
 }
 
+void TPokerMainForm::ShowGamePicture(int game) {
+    if (firstPictureShown_) {
+        imgScreenShot->setPixmap(QPixmap::fromImage(GameMiniature(game)));
+        return;
+    }
+    firstPictureShown_ = true;
+    QTimer::singleShot(0, this, [this] {
+        const int selected = lstGames->currentRow();
+        if (selected >= 0 && selected < GameCount())
+            imgScreenShot->setPixmap(QPixmap::fromImage(GameMiniature(selected)));
+    });
+}
+
 void TPokerMainForm::lstGamesClick() {
     const int i = lstGames->currentRow();
     if (i < 0 || i >= GameCount())
         return;
     const TGameInfo& game = GameInfo(i);
-    imgScreenShot->setPixmap(QPixmap::fromImage(GameMiniature(i)));
+    ShowGamePicture(i);
     // Descriptions are read into a 200-character buffer.
     lblGameDescription->setText(QString::fromUtf8(game.Description).left(199));
     LoadGameStats(i);

@@ -104,8 +104,12 @@ private:
     void BuildMenu();
     void BuildClient();
     void SetWindowColor(int colorValue);
+    // Shows the selected game's picture.  The first is drawn just after the
+    // launcher's first paint, so that drawing it never delays the start.
+    void ShowGamePicture(int game);
 
     bool closed_ = false;
+    bool firstPictureShown_ = false;
     // The wallpaper's tile while no screen-sized picture exists (empty: not
     // read yet).
     std::optional<QPixmap> wallpaperTile_;

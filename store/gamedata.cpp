@@ -101,7 +101,9 @@ std::filesystem::path DefaultGameDataPath(const std::filesystem::path& executabl
 }
 
 void InitGameData(const std::filesystem::path& file) {
-    unsavedResults = {};
+    // A new file: nothing recorded yet for any game (the games stay known).
+    for (std::vector<int>& unsaved : unsavedResults)
+        unsaved.clear();
     if (file.empty()) {
         store.reset();
         throw EStoreUnavailable();

@@ -86,6 +86,10 @@ protected:
                             &MakeGameWindow<TTurnOverForm>,
                             &TTurnOverForm::Miniature});
     }
+    void TearDown() override {
+        DropAddedGames();
+        TShellTest::TearDown();
+    }
     int programGames = 0;
 };
 

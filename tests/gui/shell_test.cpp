@@ -41,6 +41,8 @@ TEST_F(Launcher, FirstStartOpensMaximisedWithPokerSquaresSelected) {
     EXPECT_EQ(form.lstGames->currentRow(), 0);
     EXPECT_EQ(form.lblGameName->text(), QStringLiteral("Poker Squares"));
     EXPECT_TRUE(form.lblGameDescription->text().startsWith("Deal cards from the deck one by one"));
+    EXPECT_TRUE(form.imgScreenShot->pixmap().isNull()); // drawn just after the first paint
+    QCoreApplication::processEvents();
     EXPECT_EQ(form.imgScreenShot->pixmap().size(), QSize(187, 143));
     EXPECT_EQ(Statistics(form), (QStringList{"0", "0", "0"}));
     // The first-run defaults are in the store.
@@ -55,6 +57,7 @@ TEST_F(Launcher, EveryGameHasItsPictureDescriptionAndStatistics) {
     WriteIniInteger("Poker Holdem", "Best", 400);
     CloseGameData();
     TPokerMainForm form(StoreFile());
+    QCoreApplication::processEvents(); // the first picture
     for (const TGameInfo& game : GameCatalogue()) {
         form.lstGames->setCurrentRow(game.Traits.Index);
         const bool yacht = game.Name() == "Poker Yacht"; // its window is narrower

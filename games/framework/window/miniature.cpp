@@ -2,10 +2,18 @@
 
 #include "cards/views/cardimages.h"
 
+#include <map>
+
 // A large card picture with its key colour made transparent.
 QImage MiniatureCardArt(int resource) {
-    QImage art = TCardImages::LoadResourceImage(QString::asprintf("FSCARD%d", resource), 2)
-                     .convertToFormat(QImage::Format_ARGB32);
+    // The miniatures show the same cards and backs again and again: each
+    // picture is read and keyed once.
+    static std::map<int, QImage> keyed;
+    QImage& art = keyed[resource];
+    if (!art.isNull())
+        return art;
+    art = TCardImages::LoadResourceImage(QString::asprintf("FSCARD%d", resource), 2)
+              .convertToFormat(QImage::Format_ARGB32);
     for (int y = 0; y < art.height(); ++y) {
         auto* line = reinterpret_cast<QRgb*>(art.scanLine(y));
         for (int x = 0; x < art.width(); ++x)

@@ -85,11 +85,11 @@ protected:
         WriteIniInteger("Options", "CardSize", 1);
         WriteIniInteger("Options", "BackgroundType", 0);
         WriteIniInteger("Options", "ScoreSystem", 2);
-        TGameForm::SetDensityForTesting(96);
+        TTableLayout::SetDensityForTesting(96);
     }
     void TearDown() override {
         form.reset();
-        TGameForm::SetDensityForTesting(0);
+        TTableLayout::SetDensityForTesting(0);
         std::filesystem::permissions(StoreFile(), std::filesystem::perms::owner_read |
                                                       std::filesystem::perms::owner_write);
         CloseGameData();

@@ -317,7 +317,7 @@ TEST_F(PokerColumnsWindow, SizeLimitGridAndDeckForBothCardSizesAt96Dpi) {
 // Away from 96 pixels per inch a low window with small cards keeps the deck
 // at the top edge; otherwise it lines up with the first row.
 TEST_F(PokerColumnsWindow, TheDecksTopRuleAtAnotherDensity) {
-    TGameForm::SetDensityForTesting(120);
+    TTableLayout::SetDensityForTesting(120);
     struct Case {
         int cardSize;
         int height;

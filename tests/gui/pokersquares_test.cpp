@@ -465,7 +465,7 @@ TEST_F(PokerSquaresWindow, FittedCardsAreDrawnForANewSizeOnceTheResizeSettles) {
     EXPECT_EQ(TCardImages::FittedSetsDrawn, drawn + 1); // once, for the last size
     EXPECT_EQ(QSize(TCardImages::CardImages->Width(), TCardImages::CardImages->Height()),
               Cell(0)->size());
-    QTest::qWait(3 * TGameForm::CardSettleMilliseconds);
+    QTest::qWait(3 * TTableLayout::CardSettleMilliseconds);
     EXPECT_EQ(TCardImages::FittedSetsDrawn, drawn + 1);
 }
 

@@ -25,7 +25,7 @@ protected:
         ASSERT_TRUE(scaled);
         ASSERT_EQ(qApp->devicePixelRatio(), 1.25);
         TGameWindowTest::SetUp();
-        TGameForm::SetDensityForTesting(0);
+        TTableLayout::SetDensityForTesting(0);
     }
 };
 
@@ -68,7 +68,7 @@ TEST_F(ScaledScreen, StoredPlacementIsInScreenPixelsBothWays) {
 TEST_F(ScaledScreen, LayoutsGoByTheNinetySixDpiRules) {
     PlaceWindow("Poker Squares", 0, 0, 700, 560);
     Open(1);
-    EXPECT_TRUE(form->At96Dpi());
+    EXPECT_TRUE(form->Table().At96Dpi());
     EXPECT_EQ(form->minimumHeight(), 558);
 }
 

@@ -1,11 +1,13 @@
-// What every window shares about its placement and its questions: a
-// maximised game window stays maximised through an options change, stored
+// What every window shares about its placement, its look and its questions:
+// a maximised game window stays maximised through an options change, stored
 // Left and Top are the frame's position for the launcher and the game
-// windows alike, every question has the same caption and default button,
-// and a web address that cannot be opened is told with the address.  The
+// windows alike, a game window keeps the look it read until its options
+// close, every question has the same caption and default button, and a web
+// address that cannot be opened is told with the address.  The
 // UnderAWindowManager tests run on X with openbox (wm_test.sh) and are
 // skipped anywhere else.
 #include "ui/application.h"
+#include "ui/colorvalue.h"
 #include "tests/gui/gamewindowtesting.h"
 #include "shell/pokermain.h"
 #include "games/pokersquares/window/pokersquaresform.h"
@@ -159,6 +161,57 @@ TEST_F(UnderAWindowManager, TheSameLeftAndTopPutTheLauncherAndAGameWindowInTheSa
     }
     InitGameData(StoreFile());
     ExpectPlacement(Stored("Main"), {30, 40, 600, 450, 0});
+}
+
+// The table is painted and its cards sized with the settings read when the
+// window was shown and each time its options close: a store changed behind
+// the window's back leaves the table as it was, never half in the new look,
+// until the options close.
+class GameWindowLook : public TGameWindowTest<TPokerSquaresForm> {
+protected:
+    // The strip of table left of the grid, as the window paints it now.
+    QImage TableEdge() const {
+        return form->grab(Edge).toImage().convertToFormat(QImage::Format_RGB32);
+    }
+    static QImage Filled(int colorValue) {
+        QImage edge(Edge.size(), QImage::Format_RGB32);
+        edge.fill(ColorFromValue(colorValue));
+        return edge;
+    }
+    static QImage WallpaperEdge() {
+        return GameHost().Wallpaper()->toImage().copy(Edge).convertToFormat(QImage::Format_RGB32);
+    }
+    static constexpr QRect Edge{0, 0, 4, 380};
+};
+
+TEST_F(GameWindowLook, KeepsTheLookItReadUntilTheOptionsClose) {
+    PlaceWindow("Poker Squares", 30, 40, 700, 560);
+    Open(1);
+    const QImage colour = Filled(OptionDefaults::BGColor);
+    ASSERT_EQ(TableEdge(), colour);
+    TCardPileView* cell = form->CardPileView[0];
+
+    WriteIniInteger("Options", "BackgroundType", 1);
+    WriteIniInteger("Options", "BGColor", 0x000080);
+    WriteIniInteger("Options", "CardSize", 0);
+    form->resize(760, 600);
+    EXPECT_EQ(TableEdge(), colour);
+    EXPECT_EQ(cell->size(), QSize(72, 100));
+    EXPECT_EQ(form->minimumHeight(), 558);
+
+    host.changeOptions = [] { return true; }; // closed with the look changed
+    form->btnOptionsClick();
+    EXPECT_EQ(TableEdge(), WallpaperEdge());
+    EXPECT_EQ(cell->BackgroundMode(), FS_BITMAP);
+    EXPECT_EQ(cell->size(), QSize(45, 63));
+    EXPECT_EQ(form->minimumHeight(), 391);
+
+    // The colour is read whenever the options close, the look changed or not.
+    WriteIniInteger("Options", "BackgroundType", 0);
+    EXPECT_EQ(TableEdge(), WallpaperEdge());
+    host.changeOptions = [] { return false; };
+    form->btnOptionsClick();
+    EXPECT_EQ(TableEdge(), Filled(0x000080));
 }
 
 // Every question: the application title as caption, Yes and No, No the

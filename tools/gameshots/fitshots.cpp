@@ -29,7 +29,7 @@ namespace {
 
 void Save(QWidget* form, const QString& file) {
     // Past the settling of the last resize: the cards drawn for the size.
-    QTest::qWait(3 * TGameForm::CardSettleMilliseconds);
+    QTest::qWait(3 * TTableLayout::CardSettleMilliseconds);
     form->grab().save(file);
     const QSize card = TCardImages::CardPixelSize();
     std::printf("%s  window %d x %d (ratio %.2f), cards %d x %d, drawn %s\n", qPrintable(file),

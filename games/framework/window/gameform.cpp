@@ -19,20 +19,16 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
-#include <QTimer>
 #include <QToolButton>
 #include <utility>
 
-int TGameForm::densityForTesting = 0;
 int TGameForm::firstHand = NewRandomHand;
 
 namespace {
 constexpr std::array<int, 6> StandardToolbarLefts = {8, 54, 99, 145, 190, 236};
 
-int BackgroundType() {
-    return ReadIniInteger("Options", "BackgroundType", OptionDefaults::BackgroundType);
+int StoredCardSize() {
+    return ReadIniInteger("Options", "CardSize", OptionDefaults::CardSize);
 }
 } // namespace
 
@@ -42,7 +38,7 @@ int TGameForm::HelpContext() const {
 
 TGameForm::TGameForm(const TGameTraits& game, QWidget* launcher)
     : QDialog(nullptr), PanelScore(new QFrame(this)), Panel2(new QFrame(PanelScore)),
-      PopupMenu1(new QMenu(this)), game_(game), launcher_(launcher), settle_(new QTimer(this)) {
+      PopupMenu1(new QMenu(this)), game_(game), launcher_(launcher), table_(*this, game) {
     // Closing a game window never ends the program: the launcher comes back.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -51,10 +47,6 @@ TGameForm::TGameForm(const TGameTraits& game, QWidget* launcher)
     // The table is painted here, colour or wallpaper, every pixel.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(692, 558);
-
-    settle_->setSingleShot(true);
-    settle_->setInterval(CardSettleMilliseconds);
-    connect(settle_, &QTimer::timeout, this, [this] { DrawSettledCards(); });
 
     TDragSession::SetShowsDragImage(this, true);
     TDragSession::SetDragOverHandler(
@@ -121,21 +113,22 @@ void TGameForm::BuildPopupMenu() {
 
 void TGameForm::FinishCreate(TGame* game) {
     game_ptr_ = game;
-    if (DeckPileView != nullptr)
-        deckStep_ = DeckPileView->XOffset();
     if (DeckPileView != nullptr) {
+        table_.SetLargeDeckStep(DeckPileView->XOffset());
         std::vector<TCardPile*> places;
         for (TCardPileView* view : Tableau)
             places.push_back(&view->Pile);
         game->BindPiles(places, &DeckPileView->Pile);
     }
     ShowScoringName();
+    // The placement is fitted to the card size before the window is shown.
+    table_.SetCardSizeSetting(StoredCardSize());
     LoadPlacement();
 }
 
 void TGameForm::LoadPlacement() {
-    const TSize base = GetBaseWindowSize();
-    UpdateSizeLimits();
+    const TSize base = table_.BaseWindowSize();
+    table_.UpdateSizeLimits();
     // Fitted to the screen's available area, then applied in the screen's
     // pixels with the normal bounds kept under a maximised state.
     ApplyWindowPlacement(this, LoadPlacementOnScreen(GameDisplayName().toStdString(),
@@ -155,7 +148,8 @@ void TGameForm::showEvent(QShowEvent* event) {
 }
 
 void TGameForm::FormShow() {
-    ApplyWindowColor(BackgroundType() != 0);
+    ReadTableSettings();
+    ApplyWindowColor(look_.BackgroundType != 0);
     SetPileBackgrounds();
     game_ptr_->ScoreSystem = ReadIniInteger("Options", "ScoreSystem", OptionDefaults::ScoreSystem);
     ShowScoringName();
@@ -251,19 +245,21 @@ void TGameForm::btnHelpClick() {
 
 void TGameForm::btnOptionsClick() {
     const bool appearanceChanged = GameHost().ShowOptions(this);
+    if (appearanceChanged)
+        GameHost().RebuildWallpaper();
+    ReadTableSettings();
     // The colour is taken whatever the background kind.
     ApplyWindowColor(false);
     game_ptr_->ScoreSystem = ReadIniInteger("Options", "ScoreSystem", OptionDefaults::ScoreSystem);
     ShowScoringName();
     game_ptr_->Rescore();
     if (appearanceChanged) {
-        GameHost().RebuildWallpaper();
         SetPileBackgrounds();
         update();
         LayOutTable();
         // The whole window is painted again, every view included, where it
         // stands: moving it would take a maximised window out of that state.
-        RepaintWholeWindow();
+        RepaintWholeWindow(*this);
     }
 }
 
@@ -275,27 +271,27 @@ void TGameForm::ShowScoringName() {
 
 // ---- Table background ----
 
+void TGameForm::ReadTableSettings() {
+    look_.BackgroundType =
+        ReadIniInteger("Options", "BackgroundType", OptionDefaults::BackgroundType);
+    look_.Color = ColorFromValue(ReadIniInteger("Options", "BGColor", OptionDefaults::BGColor));
+    look_.Wallpaper = look_.BackgroundType != 0 ? GameHost().Wallpaper() : nullptr;
+    table_.SetCardSizeSetting(StoredCardSize());
+}
+
 void TGameForm::ApplyWindowColor(bool wallpaper) {
     QPalette own = palette();
-    own.setColor(QPalette::Window, wallpaper ? ButtonFaceColor()
-                                             : ColorFromValue(ReadIniInteger(
-                                                   "Options", "BGColor", OptionDefaults::BGColor)));
+    own.setColor(QPalette::Window, wallpaper ? ButtonFaceColor() : look_.Color);
     setPalette(own);
 }
 
-void TGameForm::RepaintWholeWindow() {
-    update();
-    for (QWidget* child : findChildren<QWidget*>())
-        child->update();
-}
-
 void TGameForm::SetPileBackgrounds() {
-    const bool wallpaper = BackgroundType() != 0;
+    const bool wallpaper = look_.BackgroundType != 0;
     auto set = [&](TCardPileView* view) {
         if (view == nullptr)
             return;
         if (wallpaper) {
-            view->BackgroundBitmap = GameHost().Wallpaper();
+            view->BackgroundBitmap = look_.Wallpaper;
             view->SetBackgroundMode(FS_BITMAP);
         } else {
             view->SetBackgroundMode(FS_NORMAL);
@@ -309,114 +305,22 @@ void TGameForm::SetPileBackgrounds() {
 
 void TGameForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // The store is read on every paint: with the wallpaper nothing is filled
-    // first, so the picture is not overpainted with the colour.
-    if (BackgroundType() != 0) {
-        if (const QPixmap* wallpaper = GameHost().Wallpaper()) {
-            painter.fillRect(event->rect(), palette().color(QPalette::Window));
-            painter.drawPixmap(0, 0, *wallpaper);
-            return;
-        }
-    }
+    // The colour shows wherever the window reaches past the wallpaper.
     painter.fillRect(event->rect(), palette().color(QPalette::Window));
+    if (look_.Wallpaper != nullptr)
+        painter.drawPixmap(0, 0, *look_.Wallpaper);
 }
 
-// ---- Sizes and layout ----
-
-void TGameForm::SetDensityForTesting(int dotsPerInch) {
-    densityForTesting = dotsPerInch;
-}
-
-bool TGameForm::At96Dpi() const {
-    const int density = densityForTesting != 0 ? densityForTesting : LayoutDotsPerInch(this);
-    return density == 96;
-}
-
-int TGameForm::SizingFrameWidth() const {
-    return style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
-}
-
-TSize TGameForm::GetBaseWindowSize() const {
-    const bool small = ReadIniInteger("Options", "CardSize", OptionDefaults::CardSize) == 0;
-    return ::GetBaseWindowSize(game_.BaseSizes, small, At96Dpi());
-}
-
-bool TGameForm::CardsFitWindow() const {
-    return ReadIniInteger("Options", "CardSize", OptionDefaults::CardSize) == FitToWindowCardSize;
-}
-
-void TGameForm::UpdateSizeLimits() {
-    // Fitted cards shrink down to small cards, so the window may shrink as
-    // far as a window of small cards.
-    const TSize base =
-        CardsFitWindow() ? ::GetBaseWindowSize(game_.BaseSizes, true, At96Dpi()) : GetBaseWindowSize();
-    setMinimumSize(base.Width + 2 * SizingFrameWidth(), base.Height);
-}
-
-TSize TGameForm::ApplyCardSize(const std::function<bool(TSize card)>& fits) {
-    const int setting = ReadIniInteger("Options", "CardSize", OptionDefaults::CardSize);
-    if (setting == FitToWindowCardSize && fits) {
-        const TSize card = LargestFittingCard(width(), fits);
-        // While the window is being resized the layout follows at once, but
-        // the cards are drawn for the new size only once the resizing
-        // settles; until then the set in hand is shown at the new size.
-        const bool drawNow = !resizing_ || !isVisible();
-        if (TCardImages::SetFittedCardSize(QSize(card.Width, card.Height), devicePixelRatioF(),
-                                           drawNow))
-            settle_->start();
-        return card;
-    }
-    TCardImages::SetCardSize(setting == 0 ? FS_SMALL : FS_LARGE);
-    return CardDimensions(setting);
-}
-
-float TGameForm::CardOffset(float largeCardOffset, TSize card) const {
-    return CardsFitWindow() ? ScaledCardOffset(largeCardOffset, card) : largeCardOffset;
-}
+// ---- Sizes ----
 
 void TGameForm::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
-    if (game_ptr_ != nullptr) {
-        resizing_ = true;
-        LayOutTable();
-        resizing_ = false;
-    }
-}
-
-void TGameForm::DrawSettledCards() {
-    if (!TCardImages::FittedSetPending())
-        return;
-    TCardImages::DrawFittedSet();
-    RepaintWholeWindow();
+    if (game_ptr_ != nullptr)
+        table_.LayOutForResize([this] { LayOutTable(); });
 }
 
 void TGameForm::LayOutGrid() {
-    TGridLayoutInput in;
-    in.ClientWidth = width();
-    in.ClientHeight = height();
-    in.WindowHeight = frameGeometry().height();
-    in.Panel = {PanelScore->width(), PanelScore->height()};
-    in.At96Dpi = At96Dpi();
-    in.DeckFactor = game_.DeckFactor;
-    in.DeckXOffset = deckStep_;
-    const TSize card =
-        ApplyCardSize([&](TSize candidate) { return GridFitsAtCard(in, candidate); });
-    UpdateSizeLimits();
-    if (CardsFitWindow())
-        in = GridInputForCard(in, card);
-    else
-        in.Card = card;
-    DeckPileView->SetXOffset(in.DeckXOffset);
-    const TGridLayout layout = ::LayOutGrid(in);
-    auto place = [](QWidget* widget, const TRect& r) {
-        widget->setGeometry(r.Left, r.Top, r.Width, r.Height);
-    };
-    place(PanelScore, layout.Panel);
-    place(DeckPileView, layout.Deck);
-    for (int i = 0; i < GridPlaces && i < static_cast<int>(Tableau.size()); ++i)
-        place(Tableau[static_cast<std::size_t>(i)], layout.Cells[static_cast<std::size_t>(i)]);
-    // The wallpaper behind each view moves with it.
-    update();
+    table_.LayOutGrid(*PanelScore, *DeckPileView, Tableau);
 }
 
 // ---- Drag and drop ----

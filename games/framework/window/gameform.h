@@ -1,8 +1,9 @@
 // What every game window has in common: the table with its colour or
 // wallpaper, the score panel with the toolbar, the popup menu, numbered deals
 // and the Select Hand dialog, the question before an unfinished hand is left,
-// the undo wiring, the options, statistics and help commands, the remembered
-// placement and the smallest size.  A game window derives from TGameForm,
+// the undo wiring, the options, statistics and help commands and the
+// remembered placement.  The sizes of the table, its cards and the smallest
+// window are its TTableLayout's.  A game window derives from TGameForm,
 // creates its views and score controls, hands over its game, and lays out its
 // table.  The game's rules live in a TGame; the window shows its state.
 #pragma once
@@ -10,13 +11,13 @@
 #include "cards/views/cardpileview.h"
 #include "games/framework/gamebase.h"
 #include "games/framework/gametraits.h"
-#include "games/framework/gridlayout.h"
+#include "games/framework/window/tablelayout.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <array>
 #include <exception>
-#include <functional>
 #include <initializer_list>
 #include <vector>
 
@@ -24,7 +25,7 @@ class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
-class QTimer;
+class QPixmap;
 class QToolButton;
 
 class TGameForm : public QDialog, protected TGameOutside {
@@ -73,21 +74,9 @@ public:
 
     void ShowScoringName();
     void SetPileBackgrounds();
-    TSize GetBaseWindowSize() const;
-    // Whether the window's density counts as 96 pixels per inch.
-    bool At96Dpi() const;
-    // The width of a sizing window frame, twice of which the window must be
-    // wider than its base width.
-    int SizingFrameWidth() const;
 
-    // How long a resize must rest before fitted cards are drawn for the new
-    // size: short, so the set in hand is seen brought to size only briefly.
-    static constexpr int CardSettleMilliseconds = 120;
-    // Draws the fitted set a resize left waiting and repaints the window.
-    void DrawSettledCards();
-
-    // Tests may pretend another screen density (0: the real one).
-    static void SetDensityForTesting(int dotsPerInch);
+    // The sizes of the table and its cards.
+    TTableLayout& Table() { return table_; }
 
     // The next game window shown deals this hand number first instead of a
     // new random hand (the command line's --deal); it is used once.
@@ -103,7 +92,8 @@ protected:
     // (bound to the views' piles), then the placement is read.
     void FinishCreate(TGame* game);
 
-    // FormResize: the game's layout; it starts by reading the card size.
+    // FormResize: the game's layout, run for every size of the window.  It
+    // starts with Table().ApplyCardSize for the card (LayOutGrid does).
     virtual void LayOutTable() = 0;
     // The score fields of the game changed.
     virtual void ShowScores() = 0;
@@ -113,22 +103,12 @@ protected:
     TCardPileView* ViewOf(int pile) const;
     int PlaceOf(const TCardPileView* view) const;
 
-    // The common 5 x 5 layout, the deck as wide as the game's catalogue row
-    // says.
+    // The common 5 x 5 layout of the score panel, the deck and the places,
+    // the deck as wide as the game's catalogue row says.
     void LayOutGrid();
     // Puts the six toolbar buttons at these lefts in a toolbar this wide
     // (standard: 8, 54, 99, 145, 190, 236 in 269).
     void PlaceToolbar(const std::array<int, 6>& lefts, int width);
-    // Reads the card size, passes it to the card images and returns it.
-    // With "Fit to Window" the card is the largest at which fits holds
-    // (never smaller than small cards); without a fits test, large cards.
-    TSize ApplyCardSize(const std::function<bool(TSize card)>& fits = {});
-    // Whether the store asks for cards fitted to the window.
-    bool CardsFitWindow() const;
-    // A fan step or offset given for large cards, at the card size in use:
-    // in proportion when the cards are fitted, as given otherwise.
-    float CardOffset(float largeCardOffset, TSize card) const;
-    void UpdateSizeLimits();
 
     // Drag-and-drop conventions.  Over the window's background every drop is
     // refused and the dragged view's target cleared.
@@ -158,26 +138,33 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // The stored settings the table is painted with, read when the window is
+    // shown and each time its options close, never on a paint.
+    struct TTableLook {
+        int BackgroundType = 0;             // 0: the colour; otherwise the wallpaper
+        QColor Color;                       // BGColor
+        const QPixmap* Wallpaper = nullptr; // the host's, with a wallpaper background
+    };
+
     void BuildToolbar();
     void BuildPopupMenu();
     void FormShow();
     void FormActivate();
     void FormClose();
+    // Reads the look and the card size from the store.
+    void ReadTableSettings();
     void ApplyWindowColor(bool wallpaper);
-    void RepaintWholeWindow();
     void LoadPlacement();
     void ReportStoreError(const std::exception& error);
 
     TGameTraits game_;
     QWidget* launcher_;
     TGame* game_ptr_ = nullptr;
+    TTableLayout table_;
+    TTableLook look_;
     bool shown_ = false;
-    bool dealing_ = false;  // a new hand is being dealt: the deck repaints at once
-    int storeErrors_ = 0;   // refused store writes told so far
-    float deckStep_ = 0.0f; // the deck's fan step for large cards, as the game set it
-    bool resizing_ = false; // the layout runs for a resize of the window
-    QTimer* settle_;        // the resize has rested: fitted cards are drawn for it
+    bool dealing_ = false; // a new hand is being dealt: the deck repaints at once
+    int storeErrors_ = 0;  // refused store writes told so far
 
-    static int densityForTesting;
     static int firstHand;
 };

@@ -177,12 +177,11 @@ void TPokerHoldemForm::LayOutTable() {
     const TSize client{width(), height()};
     const TSize panel{PanelScore->width(), PanelScore->height()};
     // Fitted cards fan the deck in proportion.
-    auto stepFor = [&](TSize card) { return CardOffset(DeckStep, card); };
-    const TSize card = ApplyCardSize([&](TSize candidate) {
+    auto stepFor = [&](TSize card) { return Table().CardOffset(DeckStep, card); };
+    const TSize card = Table().ApplyCardSize([&](TSize candidate) {
         const THoldemTable t = PlanTable(client, panel, candidate, stepFor(candidate));
         return AllInsideApart(t.All(), client) && HoldHandKeepsGaps(t.Hand, MinCardGap(candidate));
     });
-    UpdateSizeLimits();
     const float step = stepFor(card);
     const THoldemTable t = PlanTable(client, panel, card, step);
     auto place = [](QWidget* widget, const TRect& r) {

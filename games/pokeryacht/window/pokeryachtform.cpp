@@ -168,11 +168,10 @@ TYachtTable PlanTable(TSize client, TSize card) {
 
 void TPokerYachtForm::LayOutTable() {
     const TSize client{width(), height()};
-    const TSize card = ApplyCardSize([&](TSize candidate) {
+    const TSize card = Table().ApplyCardSize([&](TSize candidate) {
         const TYachtTable t = PlanTable(client, candidate);
         return AllInsideApart(t.All(), client) && HoldHandKeepsGaps(t.Hand, MinCardGap(candidate));
     });
-    UpdateSizeLimits();
     const TYachtTable t = PlanTable(client, card);
     PanelScore->move(t.Panel.Left, t.Panel.Top);
     for (std::size_t i = 0; i < HandPositions; ++i) {

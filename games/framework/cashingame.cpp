@@ -48,11 +48,6 @@ void TCashInGame::CashInLine(int line) {
     SaveUndoState();
 }
 
-std::string TCashInGame::DeckHint() const {
-    const int count = Deck().GetCardCount();
-    return "The deck contains " + std::to_string(count) + (count == 1 ? " card" : " cards");
-}
-
 void TCashInGame::SaveOwnState(TGameContext& context) const {
     Sheet.SaveTo(context, keepsMultipliers_);
 }

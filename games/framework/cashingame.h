@@ -37,9 +37,6 @@ public:
     // nothing.  MoveCount does not change.
     void CashInLine(int line);
 
-    // "The deck contains n cards" (or "card" for one).
-    std::string DeckHint() const;
-
 protected:
     // All ten slots emptied and shown.
     void ClearScoreSheet();

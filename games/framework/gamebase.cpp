@@ -130,6 +130,11 @@ void TGame::RestorePlaceState(int place, const TSlotState& slot) {
     RestorePlace(slot, Place(place), MutablePlaceFlags(place));
 }
 
+std::string TGame::DeckHint() const {
+    const int count = deck_->GetCardCount();
+    return "The deck contains " + std::to_string(count) + (count == 1 ? " card" : " cards");
+}
+
 TCard* TGame::TakeDeckTop() {
     TCard* top = deck_->CardAt(TCardPile::TopIndex);
     if (top != nullptr)

@@ -44,6 +44,8 @@ public:
     const TPlaceFlags& DeckFlags() const { return deckFlags_; }
     // The number of the deal in play.
     int HandNumber() const { return deck_->HandNumber; }
+    // The deck's hint: "The deck contains n cards" (or "card" for one).
+    virtual std::string DeckHint() const;
 
     int MoveCount = 0;
     int TotalScore = 0;

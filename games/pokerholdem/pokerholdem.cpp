@@ -19,7 +19,7 @@ bool TPokerHoldemGame::DrawingOver() const {
     return !Sheet.IsFull() && (Deck().GetCardCount() == 0 || AnyPositionEmpty());
 }
 
-std::string TPokerHoldemGame::DeckHint() {
+std::string TPokerHoldemGame::DeckHint() const {
     return "Cards In Deck: " + std::to_string(Deck().GetCardCount());
 }
 

@@ -29,7 +29,7 @@ public:
     // Drawing is over: the stock ran out before the tenth hand.
     bool DrawingOver() const;
     // "Cards In Deck: n".
-    std::string DeckHint();
+    std::string DeckHint() const override;
 
     // Slot 10 is still empty.
     bool HandInProgress() const override;

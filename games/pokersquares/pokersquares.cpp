@@ -13,11 +13,6 @@ TPokerSquaresGame::TPokerSquaresGame(TGameOutside& outside)
     MutableDeckFlags() = {true, false, PileMark::Empty};
 }
 
-std::string TPokerSquaresGame::DeckHint() {
-    const int count = Deck().GetCardCount();
-    return "The deck contains " + std::to_string(count) + (count == 1 ? " card" : " cards");
-}
-
 bool TPokerSquaresGame::HandInProgress() const {
     return Deck().GetCardCount() > 0;
 }

@@ -16,8 +16,6 @@ public:
 
     // A cell is free exactly while it is enabled.
     bool IsFree(int cell) const { return PlaceFlags(cell).Enabled; }
-    // "The deck contains n cards" (or "card" for one).
-    std::string DeckHint();
 
     // Cards remain in the deck.
     bool HandInProgress() const override;

@@ -1,6 +1,29 @@
 #include "games/framework/cashingame.h"
 
+#include "cards/cardpile.h"
 #include "hands/pokercalc.h"
+
+std::array<TCashInChoice, LineCount>
+UpdateCashInChoices(std::span<TCardPile* const> places, int scoreSystem,
+                    const std::function<int(int line)>& multiplier) {
+    std::array<TCashInChoice, LineCount> choices{};
+    for (int line = 0; line < LineCount; ++line) {
+        TCashInChoice& choice = choices[line];
+        choice.Complete = true;
+        for (int place : GridLines[line])
+            if (places[place]->CardAt(TCardPile::TopIndex) == nullptr)
+                choice.Complete = false;
+        if (!choice.Complete)
+            continue;
+        const HandResult hand = EvaluateHand(LineHandText(places, line));
+        choice.Category = hand.Category;
+        choice.CardTotal = hand.Total;
+        choice.Points = SlotPoints(hand.Category, hand.Total, multiplier(line), scoreSystem);
+        choice.Hint = HandNames[hand.Category] + ", " + std::to_string(choice.Points);
+    }
+    return choices;
+}
+
 
 TCashInGame::TCashInGame(int placeCount, TGameOutside& outside, bool keepsMultipliers)
     : TGame(placeCount, 52, outside), keepsMultipliers_(keepsMultipliers) {

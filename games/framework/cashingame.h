@@ -6,10 +6,28 @@
 #pragma once
 
 #include "games/framework/gamebase.h"
-#include "games/framework/handslots.h"
+#include "games/framework/gridlines.h"
+#include "games/framework/handsheet.h"
 
 #include <array>
+#include <functional>
+#include <span>
 #include <string>
+
+// What the cash-in panel shows for one line.
+struct TCashInChoice {
+    bool Complete = false; // all five places hold a card
+    int Category = 10;
+    int CardTotal = 0;
+    int Points = 0;
+    std::string Hint; // hand name + ", " + points; empty when not complete
+};
+
+// For every line: complete or not, and if so what cashing it in now would
+// score with the multiplier the game would give it now.
+std::array<TCashInChoice, LineCount>
+UpdateCashInChoices(std::span<TCardPile* const> places, int scoreSystem,
+                    const std::function<int(int line)>& multiplier);
 
 class TCashInGame : public TGame {
 public:

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "games/framework/gamebase.h"
-#include "games/framework/handslots.h"
+#include "games/framework/cashingame.h"
 
 #include <array>
 

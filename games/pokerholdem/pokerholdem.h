@@ -4,7 +4,7 @@
 // in; ten hands fill the score sheet.
 #pragma once
 
-#include "games/framework/handslots.h"
+#include "games/framework/handsheet.h"
 #include "games/framework/holdhand.h"
 
 #include <string>

@@ -4,7 +4,7 @@
 // its label enabled, with the hand and its points as the label's hint.
 #pragma once
 
-#include "games/framework/handslots.h"
+#include "games/framework/cashingame.h"
 
 #include <QObject>
 #include <array>

@@ -1,6 +1,6 @@
 #include "games/framework/window/handscores.h"
 
-#include "games/framework/handslots.h"
+#include "games/framework/handsheet.h"
 #include "hands/pokercalc.h"
 #include "games/framework/window/scoresheet.h"
 

@@ -1,6 +1,5 @@
-#include "games/framework/handslots.h"
+#include "games/framework/handsheet.h"
 
-#include "cards/cardpile.h"
 #include "games/context.h"
 #include "hands/scoring.h"
 
@@ -57,25 +56,4 @@ void THandSheet::RestoreFrom(const TGameContext& context, bool withMultipliers) 
         Slots[i].CardTotal = context.CardTotals[i];
         Slots[i].Multiplier = withMultipliers ? context.Multipliers[i] : 1;
     }
-}
-
-std::array<TCashInChoice, LineCount>
-UpdateCashInChoices(std::span<TCardPile* const> places, int scoreSystem,
-                    const std::function<int(int line)>& multiplier) {
-    std::array<TCashInChoice, LineCount> choices{};
-    for (int line = 0; line < LineCount; ++line) {
-        TCashInChoice& choice = choices[line];
-        choice.Complete = true;
-        for (int place : GridLines[line])
-            if (places[place]->CardAt(TCardPile::TopIndex) == nullptr)
-                choice.Complete = false;
-        if (!choice.Complete)
-            continue;
-        const HandResult hand = EvaluateHand(LineHandText(places, line));
-        choice.Category = hand.Category;
-        choice.CardTotal = hand.Total;
-        choice.Points = SlotPoints(hand.Category, hand.Total, multiplier(line), scoreSystem);
-        choice.Hint = HandNames[hand.Category] + ", " + std::to_string(choice.Points);
-    }
-    return choices;
 }

@@ -1,14 +1,11 @@
-// The cash-in games' score sheet: ten hand slots filled in order, and the
-// choices the player has of lines to cash in.
+// The score sheet of the games that score ten hands one after another (the
+// cash-in games, Poker Holdem): ten hand slots filled in order, each priced
+// with its multiplier under the scoring system in force.
 #pragma once
 
-#include "games/framework/gridlines.h"
 #include "hands/pokercalc.h"
 
 #include <array>
-#include <functional>
-#include <span>
-#include <string>
 
 struct TGameContext;
 
@@ -43,18 +40,3 @@ public:
 
 // Points of one hand under a system; multipliers pay only under Wild.
 int SlotPoints(int category, int cardTotal, int multiplier, int scoreSystem);
-
-// What the cash-in panel shows for one line.
-struct TCashInChoice {
-    bool Complete = false; // all five places hold a card
-    int Category = 10;
-    int CardTotal = 0;
-    int Points = 0;
-    std::string Hint; // hand name + ", " + points; empty when not complete
-};
-
-// For every line: complete or not, and if so what cashing it in now would
-// score with the multiplier the game would give it now.
-std::array<TCashInChoice, LineCount>
-UpdateCashInChoices(std::span<TCardPile* const> places, int scoreSystem,
-                    const std::function<int(int line)>& multiplier);

@@ -24,7 +24,6 @@ UpdateCashInChoices(std::span<TCardPile* const> places, int scoreSystem,
     return choices;
 }
 
-
 TCashInGame::TCashInGame(int placeCount, TGameOutside& outside, bool keepsMultipliers)
     : TGame(placeCount, 52, outside), keepsMultipliers_(keepsMultipliers) {
     Sheet.Clear();
@@ -51,12 +50,18 @@ void TCashInGame::ClearScoreSheet() {
     RefreshScoreSheet();
 }
 
-void TCashInGame::CashInLine(int line) {
+bool TCashInGame::CanCashIn(int line) const {
     if (line < 0 || line >= LineCount || Sheet.IsFull())
-        return;
+        return false;
     for (int place : GridLines[static_cast<std::size_t>(line)])
         if (Place(place).GetCardCount() == 0)
-            return;
+            return false;
+    return true;
+}
+
+void TCashInGame::CashInLine(int line) {
+    if (!CanCashIn(line))
+        return;
     Outside().PlaySound(GameSound::CashIn);
     const HandResult hand = EvaluateHand(LineHandText(Places(), line));
     for (int place : GridLines[static_cast<std::size_t>(line)]) {
@@ -69,6 +74,11 @@ void TCashInGame::CashInLine(int line) {
     LineCashedIn(line);
     UpdateCashInChoices();
     SaveUndoState();
+}
+
+void TCashInGame::PlaceCashedIn(int place) {
+    MutablePlaceFlags(place).Enabled = true;
+    MutablePlaceFlags(place).IsBordered = true;
 }
 
 void TCashInGame::SaveOwnState(TGameContext& context) const {

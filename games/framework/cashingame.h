@@ -44,6 +44,12 @@ public:
     // The hints and every slot already filled priced again under ScoreSystem.
     void Rescore() override;
 
+    // The multiplier a line cashed in now is given (1 by default; paid only
+    // under Wild).
+    virtual int CashInMultiplier(int /*line*/) const { return 1; }
+    // Whether the line holds five cards and a slot is free for it.
+    bool CanCashIn(int line) const;
+
     // Finds the complete lines and prices each with the multiplier the game
     // would give it now; the window shows them as labels and menu entries.
     void UpdateCashInChoices();
@@ -51,17 +57,16 @@ public:
     void RefreshScoreSheet();
     // Scores a complete line, takes its five cards out of the game and
     // records the hand in the first empty slot; then the game's own steps,
-    // and a snapshot.  A line that is not complete (or a full sheet) does
-    // nothing.  MoveCount does not change.
+    // and a snapshot.  A line that cannot be cashed in does nothing.
+    // MoveCount does not change.
     void CashInLine(int line);
 
 protected:
     // All ten slots emptied and shown.
     void ClearScoreSheet();
-    // The multiplier a line cashed in now is given (1 by default).
-    virtual int CashInMultiplier(int /*line*/) const { return 1; }
-    // A place of the cashed-in line has just lost its card: set its flags.
-    virtual void PlaceCashedIn(int place) = 0;
+    // A place of the cashed-in line has just lost its card: set its flags
+    // (by default enabled and framed, open for a new card).
+    virtual void PlaceCashedIn(int place);
     // After the hand is recorded and priced, before the choices are updated
     // and the snapshot taken (a refill from the deck, cards falling down...).
     virtual void LineCashedIn(int /*line*/) {}

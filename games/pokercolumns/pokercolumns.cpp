@@ -1,32 +1,19 @@
 #include "games/pokercolumns/pokercolumns.h"
 
-#include "hands/pokercalc.h"
-
 namespace {
-constexpr int StockRecord = 52;
-
 bool IsCell(int cell) {
     return cell >= 0 && cell < GridPlaces;
 }
 } // namespace
 
 TPokerColumnsGame::TPokerColumnsGame(TGameOutside& outside)
-    : TGame(GridPlaces, StockRecord, outside) {
+    : TCashInGame(GridPlaces, outside, true) {
     for (int cell = 0; cell < GridPlaces; ++cell)
         MutablePlaceFlags(cell) = {true, true, PileMark::Blank};
     MutableDeckFlags() = {true, false, PileMark::Empty};
 }
 
-bool TPokerColumnsGame::HandInProgress() const {
-    return !Sheet.IsFull();
-}
-
-void TPokerColumnsGame::Rescore() {
-    UpdateCashInChoices();
-    RefreshScoreSheet();
-}
-
-int TPokerColumnsGame::Multiplier(int line) const {
+int TPokerColumnsGame::CashInMultiplier(int line) const {
     int multiplier = 1;
     if (DeckHoldsCards())
         multiplier *= 2;
@@ -43,12 +30,7 @@ void TPokerColumnsGame::LayOutNewHand() {
     // back a position whose deck was empty.
     MutableDeckFlags().Enabled = true;
     Outside().PileChanged(DeckPileNumber);
-    Sheet.Clear();
-    RefreshScoreSheet();
-}
-
-void TPokerColumnsGame::HandReady() {
-    UpdateCashInChoices();
+    ClearScoreSheet();
 }
 
 void TPokerColumnsGame::TurnUpNextCard() {
@@ -91,17 +73,6 @@ void TPokerColumnsGame::ApplyGravity() {
             }
         }
     }
-}
-
-void TPokerColumnsGame::UpdateCashInChoices() {
-    Choices =
-        ::UpdateCashInChoices(Places(), ScoreSystem, [this](int line) { return Multiplier(line); });
-    Outside().ScoresChanged();
-}
-
-void TPokerColumnsGame::RefreshScoreSheet() {
-    TotalScore = Sheet.Refresh(ScoreSystem);
-    Outside().ScoresChanged();
 }
 
 bool TPokerColumnsGame::TableauMouseDown(int cell, bool leftButton, const TCard* selected) {
@@ -173,41 +144,14 @@ void TPokerColumnsGame::TableauEndDrag(int cell) {
     SaveUndoState();
 }
 
-bool TPokerColumnsGame::CanCashIn(int line) const {
-    if (line < 0 || line >= LineCount || Sheet.IsFull())
-        return false;
-    for (int cell : GridLines[static_cast<std::size_t>(line)])
-        if (IsEmpty(cell))
-            return false;
-    return true;
-}
-
-void TPokerColumnsGame::CashInLine(int line) {
-    if (!CanCashIn(line))
-        return;
-    Outside().PlaySound(GameSound::CashIn);
-    const HandResult hand = EvaluateHand(LineHandText(Places(), line));
-    for (int cell : GridLines[static_cast<std::size_t>(line)]) {
-        Place(cell).Empty(true);
-        OpenCell(cell);
-    }
-    Sheet.RecordHand(hand.Category, hand.Total, Multiplier(line));
-    RefreshScoreSheet();
+void TPokerColumnsGame::LineCashedIn(int /*line*/) {
     ApplyGravity();
-    UpdateCashInChoices();
-    SaveUndoState();
-}
-
-void TPokerColumnsGame::SaveOwnState(TGameContext& context) const {
-    Sheet.SaveTo(context, true);
 }
 
 void TPokerColumnsGame::RestoreOwnState(const TGameContext& context) {
-    Sheet.RestoreFrom(context, true);
     // The deck view stays enabled as at the deal: a press on the empty deck
     // deals, and a restored deck's top card can be dragged.
     MutableDeckFlags().Enabled = true;
     Outside().PileChanged(DeckPileNumber);
-    RefreshScoreSheet();
-    UpdateCashInChoices();
+    TCashInGame::RestoreOwnState(context);
 }

@@ -5,19 +5,11 @@
 // the tenth hand is cashed in.
 #pragma once
 
-#include "games/framework/gamebase.h"
 #include "games/framework/cashingame.h"
 
-#include <array>
-
-class TPokerColumnsGame : public TGame {
+class TPokerColumnsGame : public TCashInGame {
 public:
     explicit TPokerColumnsGame(TGameOutside& outside);
-
-    // The ten hands cashed in, in order.
-    THandSheet Sheet;
-    // What each line would give if cashed in now (complete lines only).
-    std::array<TCashInChoice, LineCount> Choices{};
 
     // An open cell takes placements and drops; in the rearranging phase its
     // card may be dragged.
@@ -25,20 +17,13 @@ public:
     bool IsEmpty(int cell) const { return Place(cell).CardAt(TCardPile::TopIndex) == nullptr; }
     bool DeckHoldsCards() const { return Deck().GetCardCount() > 0; }
 
-    // The tenth slot is still empty.
-    bool HandInProgress() const override;
-    // The cash-in choices and every hand already cashed in, priced again.
-    void Rescore() override;
-
     // The bonus a line cashed in now would get (paid only under Wild): a row
     // 4 while the deck holds cards, else 2; a column 2, else 1.
-    int Multiplier(int line) const;
+    int CashInMultiplier(int line) const override;
 
     void TurnUpNextCard();
     // Every column's cards fall to its bottom, in their order, without gaps.
     void ApplyGravity();
-    void UpdateCashInChoices();
-    void RefreshScoreSheet();
 
     // A press on a cell after the view's hit test; selected is the card hit
     // (null for none).  A left press on an open cell while the deck holds
@@ -60,16 +45,10 @@ public:
     // or back where it came from when cell is -1.
     void TableauEndDrag(int cell);
 
-    // Whether the line holds five cards and may be cashed in.
-    bool CanCashIn(int line) const;
-    // Scores the complete line on the next empty slot; its cards leave the
-    // game and the cards above fall.  Anything else does nothing.
-    void CashInLine(int line);
-
 protected:
     void LayOutNewHand() override;
-    void HandReady() override;
-    void SaveOwnState(TGameContext& context) const override;
+    // The cards above the cashed-in line fall down.
+    void LineCashedIn(int line) override;
     void RestoreOwnState(const TGameContext& context) override;
 
 private:

@@ -115,11 +115,6 @@ int TPokerEliminationGame::CashInMultiplier(int /*line*/) const {
     return Rearranging() ? 1 : 2;
 }
 
-void TPokerEliminationGame::PlaceCashedIn(int place) {
-    MutablePlaceFlags(place).Enabled = true;
-    MutablePlaceFlags(place).IsBordered = true;
-}
-
 void TPokerEliminationGame::RestoreOwnState(const TGameContext& context) {
     // An empty deck keeps taking the mouse, so that a press on it deals anew.
     MutableDeckFlags().Enabled = true;

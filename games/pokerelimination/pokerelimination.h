@@ -41,11 +41,11 @@ public:
     // card, or -1 when it went back to the deck.
     void DeckEndDrag(int place);
 
-protected:
-    void LayOutNewHand() override;
     // 2 while the deck holds a card, 1 after.
     int CashInMultiplier(int line) const override;
-    void PlaceCashedIn(int place) override;
+
+protected:
+    void LayOutNewHand() override;
     void RestoreOwnState(const TGameContext& context) override;
 
 private:

@@ -26,6 +26,7 @@ public:
 
 protected:
     void LayOutNewHand() override;
+    // A cashed-in place is only enabled: the refill decides the rest.
     void PlaceCashedIn(int place) override;
     // The deck refills the line's places in line order; the places it
     // cannot refill are dead.  Then the hole's neighbours are enabled.

@@ -83,8 +83,9 @@ TEST_F(PokerColumnsWindow, OpensWithTheWholeDeckTheCashInPanelAndTheHandSheet) {
     EXPECT_EQ(form->windowTitle(), "Poker Columns [Hand Number 1]");
     EXPECT_EQ(Deck()->Pile.GetCardCount(), 52);
     EXPECT_TRUE(Deck()->isEnabled());
+    EXPECT_TRUE(Deck()->toolTip().isEmpty()); // no count of the cards left
     EXPECT_EQ(form->PanelScore->size(), QSize(285, 313));
-    EXPECT_EQ(form->Panel1->geometry(), QRect(8, 48, 269, 257));
+    EXPECT_EQ(form->Panel3->geometry(), QRect(8, 48, 269, 257));
     EXPECT_EQ(form->Panel4->geometry(), QRect(8, 44, 253, 205));
     const int rowLefts[] = {14, 66, 118, 170, 222};
     const int columnLefts[] = {17, 69, 121, 173, 225};
@@ -157,7 +158,7 @@ TEST_F(PokerColumnsWindow, CompleteLinesAreCashedInFromTheirLabelOrTheSubmenu) {
         EXPECT_TRUE(LineLabel(line)->isEnabled());
         EXPECT_TRUE(form->CashIn->mnuLines[static_cast<std::size_t>(line)]->isVisible());
     }
-    const TCashInChoice row5 = Game().Choices[4];
+    const TCashInChoice row5 = Game().Choices()[4];
     EXPECT_EQ(LineLabel(4)->toolTip(), QString::fromStdString(row5.Hint));
     const std::string aboveRow5 = CellCard(15);
 
@@ -174,7 +175,7 @@ TEST_F(PokerColumnsWindow, CompleteLinesAreCashedInFromTheirLabelOrTheSubmenu) {
     EXPECT_FALSE(form->CashIn->mnuLines[0]->isVisible());
     EXPECT_TRUE(LineLabel(0)->toolTip().isEmpty());
     EXPECT_TRUE(LineLabel(4)->isEnabled());
-    EXPECT_EQ(LineLabel(4)->toolTip(), QString::fromStdString(Game().Choices[4].Hint));
+    EXPECT_EQ(LineLabel(4)->toolTip(), QString::fromStdString(Game().Choices()[4].Hint));
     // The label of a line that can be cashed in is drawn darker than the others.
     EXPECT_LT(DarkestGrey(LineLabel(4)) + 30, DarkestGrey(LineLabel(0)));
 
@@ -184,7 +185,7 @@ TEST_F(PokerColumnsWindow, CompleteLinesAreCashedInFromTheirLabelOrTheSubmenu) {
     EXPECT_EQ(form->Panel4->lblHand[1]->text(), "-");
     EXPECT_EQ(form->Panel4->lblTotalScore->text(), "0");
     EXPECT_TRUE(form->CashIn->mnuLines[5]->isVisible());
-    const TCashInChoice column1 = Game().Choices[5];
+    const TCashInChoice column1 = Game().Choices()[5];
     form->CashIn->mnuLines[5]->trigger();
     EXPECT_EQ(form->Panel4->lblScore[1]->text(), QString::number(column1.Points));
     for (int r = 0; r < GridSide; ++r)
@@ -273,7 +274,7 @@ TEST_F(PokerColumnsWindow, TheOptionsRepriceTheSheetAndTheHints) {
         QString::number(ScoreTable[3 * static_cast<std::size_t>(slot.Category)]);
     EXPECT_EQ(form->Panel4->lblScore[1]->text(), english);
     EXPECT_EQ(form->Panel4->lblTotalScore->text(), english);
-    const TCashInChoice row4 = Game().Choices[4];
+    const TCashInChoice row4 = Game().Choices()[4];
     ASSERT_TRUE(row4.Complete);
     EXPECT_EQ(LineLabel(4)->toolTip(),
               QString::fromStdString(HandNames[static_cast<std::size_t>(row4.Category)]) + ", " +

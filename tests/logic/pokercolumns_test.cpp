@@ -132,7 +132,7 @@ TEST_F(PokerColumns, ADealOffersTheWholeDeckOnAnOpenGrid) {
         EXPECT_TRUE(game.PlaceFlags(cell).IsBordered);
         EXPECT_TRUE(game.IsEmpty(cell));
     }
-    for (const TCashInChoice& choice : game.Choices)
+    for (const TCashInChoice& choice : game.Choices())
         EXPECT_FALSE(choice.Complete);
     for (const THandSlot& slot : game.Sheet.Slots)
         EXPECT_TRUE(slot.IsEmpty());
@@ -238,21 +238,21 @@ TEST_F(PokerColumns, OnlyCompleteLinesCanBeCashedIn) {
     for (int cell = 20; cell < 24; ++cell)
         game.PlaceDeckCard(cell);
     for (int line = 0; line < LineCount; ++line)
-        EXPECT_FALSE(game.Choices[line].Complete);
+        EXPECT_FALSE(game.Choices()[line].Complete);
     const std::string before = Position(game);
     for (int line : {-1, 4, 5, 10})
         game.CashInLine(line);
     EXPECT_EQ(Position(game), before);
     game.PlaceDeckCard(24);
-    EXPECT_TRUE(game.Choices[4].Complete);
+    EXPECT_TRUE(game.Choices()[4].Complete);
     EXPECT_TRUE(game.CanCashIn(4));
     const HandResult hand = EvaluateHand(LineHandText(game.Places(), 4));
-    EXPECT_EQ(game.Choices[4].Hint,
-              HandNames[hand.Category] + ", " + std::to_string(game.Choices[4].Points));
+    EXPECT_EQ(game.Choices()[4].Hint,
+              HandNames[hand.Category] + ", " + std::to_string(game.Choices()[4].Points));
     for (int line = 0; line < LineCount; ++line)
         if (line != 4) {
-            EXPECT_FALSE(game.Choices[line].Complete);
-            EXPECT_TRUE(game.Choices[line].Hint.empty());
+            EXPECT_FALSE(game.Choices()[line].Complete);
+            EXPECT_TRUE(game.Choices()[line].Hint.empty());
         }
 }
 
@@ -276,10 +276,10 @@ TEST_F(PokerColumns, MultipliersPayOnlyUnderWild) {
         } else {
             FillGrid();
         }
-        EXPECT_EQ(game.Multiplier(c.line), c.multiplier);
+        EXPECT_EQ(game.CashInMultiplier(c.line), c.multiplier);
         const HandResult hand = EvaluateHand(LineHandText(game.Places(), c.line));
         const int table = ScoreTable[3 * hand.Category + WildScoring];
-        EXPECT_EQ(game.Choices[c.line].Points, table * hand.Total * c.multiplier);
+        EXPECT_EQ(game.Choices()[c.line].Points, table * hand.Total * c.multiplier);
         const int slot =
             static_cast<int>(std::count_if(game.Sheet.Slots.begin(), game.Sheet.Slots.end(),
                                            [](const THandSlot& s) { return !s.IsEmpty(); }));
@@ -456,7 +456,7 @@ TEST_F(PokerColumns, TenHandsEndTheGameWithEveryCardAccountedFor) {
     for (int cell = 0; cell < GridPlaces; ++cell)
         left += game.Place(cell).GetCardCount();
     EXPECT_EQ(left, 2);
-    for (const TCashInChoice& choice : game.Choices)
+    for (const TCashInChoice& choice : game.Choices())
         EXPECT_FALSE(choice.Complete);
 }
 
@@ -521,7 +521,7 @@ TEST_F(PokerColumns, RandomGamesKeepTheirColumnsSettledAndTheirScoresSummed) {
                 break;
             ExpectSettled(game);
             for (int line = 0; line < LineCount; ++line)
-                ASSERT_EQ(game.Choices[line].Complete, game.CanCashIn(line));
+                ASSERT_EQ(game.Choices()[line].Complete, game.CanCashIn(line));
         }
     }
 }

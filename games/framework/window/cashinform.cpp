@@ -30,6 +30,10 @@ void TCashInForm::FinishCashInCreate(TCashInGame* game) {
     FinishCreate(game);
 }
 
+void TCashInForm::LayOutTable() {
+    LayOutGrid();
+}
+
 void TCashInForm::ShowScores() {
     if (cashInGame_ == nullptr)
         return;
@@ -39,6 +43,6 @@ void TCashInForm::ShowScores() {
 
 void TCashInForm::ShowPile(int pile) {
     TGameForm::ShowPile(pile);
-    if (pile == DeckPileNumber && cashInGame_ != nullptr)
+    if (pile == DeckPileNumber && cashInGame_ != nullptr && ShowsDeckHint())
         DeckPileView->setToolTip(QString::fromStdString(cashInGame_->DeckHint()));
 }

@@ -31,8 +31,13 @@ protected:
     // The game window's own part of FormCreate is done.
     void FinishCashInCreate(TCashInGame* game);
 
+    // The 5 x 5 grid and the deck.
+    void LayOutTable() override;
     void ShowScores() override;
+    // The deck's view takes the game's deck hint as its tooltip.
     void ShowPile(int pile) override;
+    // Whether the deck's tooltip tells the cards left (true by default).
+    virtual bool ShowsDeckHint() const { return true; }
 
 private:
     TCashInGame* cashInGame_ = nullptr;

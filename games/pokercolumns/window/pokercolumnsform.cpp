@@ -1,10 +1,7 @@
 #include "games/pokercolumns/window/pokercolumnsform.h"
 
 #include "games/framework/window/miniature.h"
-#include "games/framework/window/cashinpanel.h"
-#include "games/framework/window/handscores.h"
 #include "games/framework/window/pileviews.h"
-#include "hands/pokercalc.h"
 #include "games/framework/window/scoresheet.h"
 
 #include <QLabel>
@@ -15,10 +12,7 @@ constexpr float DeckStep = 4.0f;
 } // namespace
 
 TPokerColumnsForm::TPokerColumnsForm(const TGameTraits& game, QWidget* launcher)
-    : TGameForm(game, launcher), Panel1(new QFrame(PanelScore)),
-      CashIn(
-          new TCashInPanel(Panel1, PopupMenu1, {14, 66, 118, 170, 222}, {17, 69, 121, 173, 225})),
-      Panel4(new TScoreSheetPanel(HandCaptions(), Panel1)),
+    : TCashInForm(game, launcher, {14, 66, 118, 170, 222}, {17, 69, 121, 173, 225}),
       game_(std::make_unique<TPokerColumnsGame>(Outside())) {
     MakePlaceViews(
         this, CardPileView, Tableau, true,
@@ -34,20 +28,12 @@ TPokerColumnsForm::TPokerColumnsForm(const TGameTraits& game, QWidget* launcher)
          .StartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); },
          .EndDrag = [this](TCardPileView* sender) { DeckEndDrag(sender); }});
 
-    PanelScore->resize(285, 313);
-    Panel1->setObjectName(QStringLiteral("Panel1"));
-    Panel1->setGeometry(8, 48, 269, 257);
-    Panel1->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel4->move(8, 44);
-    lblScoreMode = Panel4->lblScoreMode;
-    CashIn->OnCashIn = [this](int line) { game_->CashInLine(line); };
-
     // The drag picture shows over the table and the hand and score labels.
     for (int row = 1; row <= HandSlotCount; ++row)
         ShowDragImageOver({Panel4->lblHand[static_cast<std::size_t>(row)],
                            Panel4->lblScore[static_cast<std::size_t>(row)]});
 
-    FinishCreate(game_.get());
+    FinishCashInCreate(game_.get());
 }
 
 TPokerColumnsForm::~TPokerColumnsForm() = default;
@@ -83,19 +69,6 @@ void TPokerColumnsForm::DeckStartDrag(TCardPileView* sender) {
 
 void TPokerColumnsForm::DeckEndDrag(TCardPileView* sender) {
     game_->DeckEndDrag(PlaceOf(sender->DropTarget.data()));
-}
-
-void TPokerColumnsForm::mnuCashInClick(const QObject* sender) {
-    CashIn->mnuCashInClick(sender);
-}
-
-void TPokerColumnsForm::LayOutTable() {
-    LayOutGrid();
-}
-
-void TPokerColumnsForm::ShowScores() {
-    ShowHandSheet(*Panel4, game_->Sheet, game_->TotalScore);
-    CashIn->ShowChoices(game_->Choices);
 }
 
 QImage TPokerColumnsForm::Miniature() {

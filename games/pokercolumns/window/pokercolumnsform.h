@@ -2,16 +2,13 @@
 // above the score panel, the cash-in labels and the sheet of ten hands.
 #pragma once
 
-#include "games/framework/window/gameform.h"
+#include "games/framework/window/cashinform.h"
 #include "games/pokercolumns/pokercolumns.h"
 
 #include <array>
 #include <memory>
 
-class TCashInPanel;
-class TScoreSheetPanel;
-
-class TPokerColumnsForm : public TGameForm {
+class TPokerColumnsForm : public TCashInForm {
     Q_OBJECT
 public:
     // game: the game\'s catalogue row.
@@ -21,9 +18,6 @@ public:
     ~TPokerColumnsForm() override;
 
     std::array<TCardPileView*, GridPlaces> CardPileView{}; // CardPileView1 ... CardPileView25
-    QFrame* Panel1;           // the score sheet panel: cash-in labels and Panel4
-    TCashInPanel* CashIn;     // lblR1 ... lblC5 and the "Cash In" submenu
-    TScoreSheetPanel* Panel4; // the ten hands and the total
 
     TPokerColumnsGame& Columns() { return *game_; }
 
@@ -35,11 +29,10 @@ public:
     void DeckMouseDown(TCardPileView* sender, Qt::MouseButton button);
     void DeckStartDrag(TCardPileView* sender);
     void DeckEndDrag(TCardPileView* sender);
-    void mnuCashInClick(const QObject* sender);
 
 protected:
-    void LayOutTable() override;
-    void ShowScores() override;
+    // The deck's tooltip stays empty.
+    bool ShowsDeckHint() const override { return false; }
 
 private:
     std::unique_ptr<TPokerColumnsGame> game_;

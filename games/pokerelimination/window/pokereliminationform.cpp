@@ -62,10 +62,6 @@ void TPokerEliminationForm::DeckEndDrag(TCardPileView* sender) {
     game_->DeckEndDrag(PlaceOf(sender->DropTarget.data()));
 }
 
-void TPokerEliminationForm::LayOutTable() {
-    LayOutGrid();
-}
-
 // Mid-game: two hands cashed in, four aces in row 2 and columns 1 and 2
 // ready to cash in, the other places filling up.
 QImage TPokerEliminationForm::Miniature() {

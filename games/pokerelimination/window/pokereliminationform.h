@@ -30,9 +30,6 @@ public:
     void DeckMouseDown(TCardPileView* sender, Qt::MouseButton button);
     void DeckEndDrag(TCardPileView* sender);
 
-protected:
-    void LayOutTable() override;
-
 private:
     std::unique_ptr<TPokerEliminationGame> game_;
 };

@@ -25,10 +25,6 @@ void TPokerPuzzleForm::TableauClick(TCardPileView* sender) {
     game_->SlideCard(PlaceOf(sender));
 }
 
-void TPokerPuzzleForm::LayOutTable() {
-    LayOutGrid();
-}
-
 // Mid-game: the hole has moved up from the centre; one hand cashed in.
 QImage TPokerPuzzleForm::Miniature() {
     TCashInTable table;

@@ -25,9 +25,6 @@ public:
     // A click on an enabled place: a card next to the hole.
     void TableauClick(TCardPileView* sender);
 
-protected:
-    void LayOutTable() override;
-
 private:
     std::unique_ptr<TPokerPuzzleGame> game_;
 };

@@ -1,17 +1,12 @@
 #include "games/pokershuffle/pokershuffle.h"
 
 namespace {
-// Only the first 25 cards of the deal take part.
-constexpr int CardsInPlay = GridPlaces;
-constexpr int StockRecord = 52;
-
 bool IsPlace(int place) {
     return place >= 0 && place < GridPlaces;
 }
 } // namespace
 
-TPokerShuffleGame::TPokerShuffleGame(TGameOutside& outside)
-    : TGame(GridPlaces, StockRecord, outside) {
+TPokerShuffleGame::TPokerShuffleGame(TGameOutside& outside) : TLineGame(outside) {
     // A place whose card is lifted shows the ring until the card comes down.
     for (int place = 0; place < GridPlaces; ++place)
         MutablePlaceFlags(place) = {true, false, PileMark::Recycle};
@@ -20,10 +15,8 @@ TPokerShuffleGame::TPokerShuffleGame(TGameOutside& outside)
 }
 
 void TPokerShuffleGame::LayOutNewHand() {
-    // The cards dealt last leave the game: place i receives deal position 24 - i.
-    while (Deck().GetCardCount() > CardsInPlay)
-        delete TakeDeckTop();
     MutableDeckFlags().Enabled = false;
+    // Place i receives deal position 24 - i.
     for (int place = 0; place < GridPlaces; ++place) {
         MutablePlaceFlags(place).Enabled = true;
         TCard* card = TakeDeckTop();
@@ -34,22 +27,7 @@ void TPokerShuffleGame::LayOutNewHand() {
         Outside().PileChanged(place);
     }
     Outside().PileChanged(DeckPileNumber);
-    Lines.Reset();
-    RefreshScoreSheet();
-    EvaluateLines();
-    RefreshScoreSheet();
-}
-
-void TPokerShuffleGame::EvaluateLines() {
-    Lines.Evaluate(Places());
-}
-
-void TPokerShuffleGame::RefreshScoreSheet() {
-    TotalScore = Lines.Refresh(ScoreSystem);
-    Outside().ScoresChanged();
-}
-
-void TPokerShuffleGame::Rescore() {
+    ClearScoreSheet();
     EvaluateLines();
     RefreshScoreSheet();
 }
@@ -91,14 +69,4 @@ void TPokerShuffleGame::Swap(int from, int to) {
     Place(from).RemoveCard(lifted);
     Place(to).AddCard(lifted);
     TableauEndDrag(from, to);
-}
-
-void TPokerShuffleGame::SaveOwnState(TGameContext& context) const {
-    Lines.SaveTo(context);
-}
-
-void TPokerShuffleGame::RestoreOwnState(const TGameContext& context) {
-    Lines.RestoreFrom(context);
-    EvaluateLines();
-    RefreshScoreSheet();
 }

@@ -5,22 +5,14 @@
 // own and counts when it is left.
 #pragma once
 
-#include "games/framework/gamebase.h"
-#include "games/framework/linesheet.h"
+#include "games/framework/linegame.h"
 
-class TPokerShuffleGame : public TGame {
+class TPokerShuffleGame : public TLineGame {
 public:
     explicit TPokerShuffleGame(TGameOutside& outside);
 
-    TLineSheet Lines;
-
     // There is no finished state: leaving after a swap always asks.
     bool HandInProgress() const override { return true; }
-    // Lines evaluated again and priced under ScoreSystem.
-    void Rescore() override;
-
-    void EvaluateLines();
-    void RefreshScoreSheet();
 
     // A press on a place after the view's hit test; selected is the card hit
     // (null for none).  Returns whether the card may be dragged: a left press
@@ -39,6 +31,4 @@ public:
 
 protected:
     void LayOutNewHand() override;
-    void SaveOwnState(TGameContext& context) const override;
-    void RestoreOwnState(const TGameContext& context) override;
 };

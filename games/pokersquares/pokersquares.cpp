@@ -1,13 +1,6 @@
 #include "games/pokersquares/pokersquares.h"
 
-namespace {
-// Only the first 25 cards of the deal take part.
-constexpr int CardsInPlay = GridPlaces;
-constexpr int StockRecord = 52;
-} // namespace
-
-TPokerSquaresGame::TPokerSquaresGame(TGameOutside& outside)
-    : TGame(GridPlaces, StockRecord, outside) {
+TPokerSquaresGame::TPokerSquaresGame(TGameOutside& outside) : TLineGame(outside) {
     for (int cell = 0; cell < GridPlaces; ++cell)
         MutablePlaceFlags(cell) = {true, true, PileMark::Blank};
     MutableDeckFlags() = {true, false, PileMark::Empty};
@@ -18,10 +11,7 @@ bool TPokerSquaresGame::HandInProgress() const {
 }
 
 void TPokerSquaresGame::LayOutNewHand() {
-    // The cards dealt last leave the game: the first card offered is deal
-    // position 24.
-    while (Deck().GetCardCount() > CardsInPlay)
-        delete TakeDeckTop();
+    // The first card offered is deal position 24.
     for (int cell = 0; cell < GridPlaces; ++cell) {
         MutablePlaceFlags(cell).Enabled = true;
         MutablePlaceFlags(cell).IsBordered = true;
@@ -29,28 +19,13 @@ void TPokerSquaresGame::LayOutNewHand() {
     }
     MutableDeckFlags().Enabled = true;
     TurnUpNextCard();
-    Lines.Reset();
-    RefreshScoreSheet();
+    ClearScoreSheet();
 }
 
 void TPokerSquaresGame::TurnUpNextCard() {
     if (TCard* top = Deck().CardAt(TCardPile::TopIndex))
         top->Flip();
     Outside().PileChanged(DeckPileNumber);
-}
-
-void TPokerSquaresGame::EvaluateLines() {
-    Lines.Evaluate(Places());
-}
-
-void TPokerSquaresGame::RefreshScoreSheet() {
-    TotalScore = Lines.Refresh(ScoreSystem);
-    Outside().ScoresChanged();
-}
-
-void TPokerSquaresGame::Rescore() {
-    EvaluateLines();
-    RefreshScoreSheet();
 }
 
 void TPokerSquaresGame::TableauClick(int cell) {
@@ -90,16 +65,6 @@ void TPokerSquaresGame::CompletePlacement(int cell) {
     EvaluateLines();
     RefreshScoreSheet();
     SaveUndoState();
-}
-
-void TPokerSquaresGame::SaveOwnState(TGameContext& context) const {
-    Lines.SaveTo(context);
-}
-
-void TPokerSquaresGame::RestoreOwnState(const TGameContext& context) {
-    Lines.RestoreFrom(context);
-    EvaluateLines();
-    RefreshScoreSheet();
 }
 
 void TPokerSquaresGame::EmptyPiles(bool animate) {

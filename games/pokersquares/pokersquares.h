@@ -3,28 +3,19 @@
 // drag from the deck.  The five rows and five columns are scored as they fill.
 #pragma once
 
-#include "games/framework/gamebase.h"
-#include "games/framework/linesheet.h"
+#include "games/framework/linegame.h"
 
-#include <string>
-
-class TPokerSquaresGame : public TGame {
+class TPokerSquaresGame : public TLineGame {
 public:
     explicit TPokerSquaresGame(TGameOutside& outside);
-
-    TLineSheet Lines;
 
     // A cell is free exactly while it is enabled.
     bool IsFree(int cell) const { return PlaceFlags(cell).Enabled; }
 
     // Cards remain in the deck.
     bool HandInProgress() const override;
-    // Lines evaluated again and priced under ScoreSystem.
-    void Rescore() override;
 
     void TurnUpNextCard();
-    void EvaluateLines();
-    void RefreshScoreSheet();
 
     // A click on a cell: the deck's top card goes there.  Clicks on cells
     // that are not free, or with an empty deck, do nothing.
@@ -42,8 +33,6 @@ public:
 
 protected:
     void LayOutNewHand() override;
-    void SaveOwnState(TGameContext& context) const override;
-    void RestoreOwnState(const TGameContext& context) override;
     bool RecordsHandWithoutMoves() const override { return true; }
     void EmptyPiles(bool animate) override;
 

@@ -1,12 +1,9 @@
 #include "games/pokershuffle/window/pokershuffleform.h"
 
 #include "games/framework/window/miniature.h"
-#include "games/framework/window/linescores.h"
 #include "games/framework/window/pileviews.h"
-#include "games/framework/window/scoresheet.h"
 
 #include <QAction>
-#include <QLabel>
 
 namespace {
 // The deck's fan step while it deals (the view stays hidden).
@@ -16,9 +13,7 @@ constexpr int ToolbarWidth = 269;
 } // namespace
 
 TPokerShuffleForm::TPokerShuffleForm(const TGameTraits& game, QWidget* launcher)
-    : TGameForm(game, launcher), Panel3(new QFrame(PanelScore)),
-      Panel4(new TScoreSheetPanel(LineCaptions(), Panel3)),
-      game_(std::make_unique<TPokerShuffleGame>(Outside())) {
+    : TLineForm(game, launcher), game_(std::make_unique<TPokerShuffleGame>(Outside())) {
     MakePlaceViews(
         this, CardPileView, Tableau, false,
         {.MouseDown = [this](TCardPileView* sender,
@@ -35,19 +30,7 @@ TPokerShuffleForm::TPokerShuffleForm(const TGameTraits& game, QWidget* launcher)
 
     PlaceToolbar(ToolbarLefts, ToolbarWidth);
     AdjustPopupMenu();
-    PanelScore->resize(285, 277);
-    Panel3->setGeometry(8, 48, 269, 221);
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel4->move(8, 8);
-    lblScoreMode = Panel4->lblScoreMode;
-
-    // The drag picture shows over the table, the score area and the line labels.
-    ShowDragImageOver({PanelScore, Panel2, Panel3, Panel4});
-    for (int row = 1; row <= LineCount; ++row)
-        ShowDragImageOver({Panel4->lblHand[static_cast<std::size_t>(row)],
-                           Panel4->lblScore[static_cast<std::size_t>(row)]});
-
-    FinishCreate(game_.get());
+    FinishLineCreate(game_.get());
 }
 
 TPokerShuffleForm::~TPokerShuffleForm() = default;
@@ -89,14 +72,6 @@ void TPokerShuffleForm::TableauEndDrag(TCardPileView* sender) {
     // The pile view has put the card on DropTarget's place, or back on its
     // own (and cleared DropTarget).
     game_->TableauEndDrag(PlaceOf(sender), PlaceOf(sender->DropTarget.data()));
-}
-
-void TPokerShuffleForm::LayOutTable() {
-    LayOutGrid();
-}
-
-void TPokerShuffleForm::ShowScores() {
-    ShowLineSheet(*Panel4, game_->Lines, game_->TotalScore);
 }
 
 QImage TPokerShuffleForm::Miniature() {

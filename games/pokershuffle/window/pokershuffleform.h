@@ -3,15 +3,13 @@
 // stays hidden.
 #pragma once
 
-#include "games/framework/window/gameform.h"
+#include "games/framework/window/lineform.h"
 #include "games/pokershuffle/pokershuffle.h"
 
 #include <array>
 #include <memory>
 
-class TScoreSheetPanel;
-
-class TPokerShuffleForm : public TGameForm {
+class TPokerShuffleForm : public TLineForm {
     Q_OBJECT
 public:
     // game: the game\'s catalogue row.
@@ -21,8 +19,6 @@ public:
     ~TPokerShuffleForm() override;
 
     std::array<TCardPileView*, GridPlaces> CardPileView{}; // CardPileView1 ... CardPileView25
-    QFrame* Panel3;
-    TScoreSheetPanel* Panel4;
 
     TPokerShuffleGame& Shuffle() { return *game_; }
 
@@ -32,10 +28,6 @@ public:
     void TableauDragOver(QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
                          bool& accept);
     void TableauEndDrag(TCardPileView* sender);
-
-protected:
-    void LayOutTable() override;
-    void ShowScores() override;
 
 private:
     void AdjustPopupMenu();

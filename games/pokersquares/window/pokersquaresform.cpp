@@ -2,17 +2,13 @@
 
 #include "games/framework/window/miniature.h"
 #include "games/pokersquares/window/hintmark.h"
-#include "games/framework/window/linescores.h"
 #include "games/framework/window/pileviews.h"
-#include "hands/pokercalc.h"
-#include "games/framework/window/scoresheet.h"
 #include "games/pokersquares/window/squareshinter.h"
 #include "games/pokersquares/squaresposition.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QLabel>
 #include <QMenu>
 #include <QTimer>
 
@@ -25,10 +21,8 @@ constexpr float DeckStep = 8.0f;
 } // namespace
 
 TPokerSquaresForm::TPokerSquaresForm(const TGameTraits& game, QWidget* launcher)
-    : TGameForm(game, launcher), Panel3(new QFrame(PanelScore)),
-      Panel4(new TScoreSheetPanel(LineCaptions(), Panel3)),
-      game_(std::make_unique<TPokerSquaresGame>(Outside())), hinter_(new TSquaresHinter(this)),
-      hintBusyTimer_(new QTimer(this)) {
+    : TLineForm(game, launcher), game_(std::make_unique<TPokerSquaresGame>(Outside())),
+      hinter_(new TSquaresHinter(this)), hintBusyTimer_(new QTimer(this)) {
     MakePlaceViews(this, CardPileView, Tableau, true,
                    {.Click = [this](TCardPileView* sender) { TableauClick(sender); },
                     .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); }});
@@ -38,18 +32,6 @@ TPokerSquaresForm::TPokerSquaresForm(const TGameTraits& game, QWidget* launcher)
                              Qt::MouseButton button) { DeckMouseDown(sender, button); },
          .StartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); },
          .EndDrag = [this](TCardPileView* sender) { DeckEndDrag(sender); }});
-
-    PanelScore->resize(285, 277);
-    Panel3->setGeometry(8, 48, 269, 221);
-    Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    Panel4->move(8, 8);
-    lblScoreMode = Panel4->lblScoreMode;
-
-    // The drag picture shows over the table, the score area and the line labels.
-    ShowDragImageOver({PanelScore, Panel2, Panel3, Panel4});
-    for (int row = 1; row <= LineCount; ++row)
-        ShowDragImageOver({Panel4->lblHand[static_cast<std::size_t>(row)],
-                           Panel4->lblScore[static_cast<std::size_t>(row)]});
 
     // Hint, before Exit in the popup menu; H works without the menu too.
     mnuHint = new QAction(QStringLiteral("&Hint"), this);
@@ -66,7 +48,7 @@ TPokerSquaresForm::TPokerSquaresForm(const TGameTraits& game, QWidget* launcher)
     hintBusyTimer_->setInterval(100);
     connect(hintBusyTimer_, &QTimer::timeout, this, [this] { setCursor(Qt::BusyCursor); });
 
-    FinishCreate(game_.get());
+    FinishLineCreate(game_.get());
 }
 
 TPokerSquaresForm::~TPokerSquaresForm() = default;
@@ -103,7 +85,7 @@ void TPokerSquaresForm::DeckEndDrag(TCardPileView* sender) {
 }
 
 void TPokerSquaresForm::LayOutTable() {
-    LayOutGrid();
+    TLineForm::LayOutTable();
     PlaceHintMark();
 }
 
@@ -161,7 +143,7 @@ void TPokerSquaresForm::PlaceHintMark() {
 }
 
 void TPokerSquaresForm::closeEvent(QCloseEvent* event) {
-    TGameForm::closeEvent(event);
+    TLineForm::closeEvent(event);
     if (event->isAccepted())
         ClearHint();
 }
@@ -169,11 +151,11 @@ void TPokerSquaresForm::closeEvent(QCloseEvent* event) {
 void TPokerSquaresForm::ShowScores() {
     ClearHint();
     mnuHint->setEnabled(game_->HandInProgress());
-    ShowLineSheet(*Panel4, game_->Lines, game_->TotalScore);
+    TLineForm::ShowScores();
 }
 
 void TPokerSquaresForm::ShowPile(int pile) {
-    TGameForm::ShowPile(pile);
+    TLineForm::ShowPile(pile);
     if (pile == DeckPileNumber) {
         QString hint = QString::fromStdString(game_->DeckHint());
         if (!hintText_.isEmpty())

@@ -2,7 +2,7 @@
 // score panel, and the score sheet of the ten lines.
 #pragma once
 
-#include "games/framework/window/gameform.h"
+#include "games/framework/window/lineform.h"
 #include "games/pokersquares/pokersquares.h"
 
 #include <array>
@@ -10,11 +10,10 @@
 
 class QTimer;
 class THintMark;
-class TScoreSheetPanel;
 class TSquaresHinter;
 struct TCellAdvice;
 
-class TPokerSquaresForm : public TGameForm {
+class TPokerSquaresForm : public TLineForm {
     Q_OBJECT
 public:
     // game: the game\'s catalogue row.
@@ -24,8 +23,6 @@ public:
     ~TPokerSquaresForm() override;
 
     std::array<TCardPileView*, GridPlaces> CardPileView{}; // CardPileView1 ... CardPileView25
-    QFrame* Panel3;
-    TScoreSheetPanel* Panel4;
 
     TPokerSquaresGame& Squares() { return *game_; }
 

@@ -142,6 +142,12 @@ TCard* TGame::TakeDeckTop() {
     return top;
 }
 
+void TGame::TurnUpNextCard() {
+    if (TCard* top = deck_->CardAt(TCardPile::TopIndex))
+        top->Flip();
+    outside_.PileChanged(DeckPileNumber);
+}
+
 void TGame::SetUndoEnabled(bool enabled) {
     undoEnabled_ = enabled;
     outside_.UndoAvailable(enabled);

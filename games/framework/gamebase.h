@@ -114,6 +114,9 @@ protected:
 
     // Takes the deck's top card off the deck (null when it is empty).
     TCard* TakeDeckTop();
+    // Turns the deck's top card over (the deck lies face down, so it shows
+    // the card on offer) and shows the deck.
+    void TurnUpNextCard();
 
 private:
     void SetUndoEnabled(bool enabled);

@@ -33,12 +33,6 @@ void TPokerColumnsGame::LayOutNewHand() {
     ClearScoreSheet();
 }
 
-void TPokerColumnsGame::TurnUpNextCard() {
-    if (TCard* top = Deck().CardAt(TCardPile::TopIndex))
-        top->Flip();
-    Outside().PileChanged(DeckPileNumber);
-}
-
 void TPokerColumnsGame::OpenCell(int cell) {
     MutablePlaceFlags(cell).Enabled = true;
     MutablePlaceFlags(cell).IsBordered = true;

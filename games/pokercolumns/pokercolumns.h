@@ -21,7 +21,6 @@ public:
     // 4 while the deck holds cards, else 2; a column 2, else 1.
     int CashInMultiplier(int line) const override;
 
-    void TurnUpNextCard();
     // Every column's cards fall to its bottom, in their order, without gaps.
     void ApplyGravity();
 

@@ -18,12 +18,6 @@ void TPokerEliminationGame::LayOutNewHand() {
     ClearScoreSheet();
 }
 
-void TPokerEliminationGame::TurnUpNextCard() {
-    if (TCard* top = Deck().CardAt(TCardPile::TopIndex))
-        top->Flip();
-    Outside().PileChanged(DeckPileNumber);
-}
-
 void TPokerEliminationGame::OpenAllPlaces() {
     for (int place = 0; place < GridPlaces; ++place) {
         MutablePlaceFlags(place).Enabled = true;

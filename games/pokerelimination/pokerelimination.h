@@ -14,7 +14,6 @@ public:
     // The rearranging phase: the deck is empty.
     bool Rearranging() const { return Deck().GetCardCount() == 0; }
 
-    void TurnUpNextCard();
     // Every place enabled and framed, whether it holds a card or not.
     void OpenAllPlaces();
     // The deck's top card goes to an enabled, empty place.  Anything else

@@ -22,12 +22,6 @@ void TPokerSquaresGame::LayOutNewHand() {
     ClearScoreSheet();
 }
 
-void TPokerSquaresGame::TurnUpNextCard() {
-    if (TCard* top = Deck().CardAt(TCardPile::TopIndex))
-        top->Flip();
-    Outside().PileChanged(DeckPileNumber);
-}
-
 void TPokerSquaresGame::TableauClick(int cell) {
     if (cell < 0 || cell >= GridPlaces || !IsFree(cell) || !HandInProgress())
         return;

@@ -15,8 +15,6 @@ public:
     // Cards remain in the deck.
     bool HandInProgress() const override;
 
-    void TurnUpNextCard();
-
     // A click on a cell: the deck's top card goes there.  Clicks on cells
     // that are not free, or with an empty deck, do nothing.
     void TableauClick(int cell);

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
 #include <random>
 #include <string>
 #include <vector>
@@ -458,6 +459,42 @@ TEST_F(PokerColumns, TenHandsEndTheGameWithEveryCardAccountedFor) {
     EXPECT_EQ(left, 2);
     for (const TCashInChoice& choice : game.Choices())
         EXPECT_FALSE(choice.Complete);
+}
+
+// The snapshot keeps the sheet in the fields the cash-in games use: slot i's
+// score, category, card total and multiplier at index i, and nothing in the
+// sheet's last ten entries or in the other games' fields.
+TEST_F(PokerColumns, EachSnapshotHoldsTheSheetInTheCashInFields) {
+    game.DealHand(5);
+    auto expectSnapshotOfSheet = [this] {
+        const TGameContext& context = game.UndoHistory().Slot(game.UndoHistory().LatestSlot());
+        for (int i = 0; i < HandSlotCount; ++i) {
+            const THandSlot& slot = game.Sheet.Slots[static_cast<std::size_t>(i)];
+            EXPECT_EQ(context.Scores[i], slot.Score) << i;
+            EXPECT_EQ(context.Categories[i], slot.Category) << i;
+            EXPECT_EQ(context.CardTotals[i], slot.CardTotal) << i;
+            EXPECT_EQ(context.Multipliers[i], slot.Multiplier) << i;
+        }
+        for (int i = HandSlotCount; i < 20; ++i)
+            EXPECT_EQ(context.Scores[i] | context.Categories[i] | context.CardTotals[i] |
+                          context.Multipliers[i],
+                      0)
+                << i;
+        EXPECT_EQ(context.TotalScore, game.TotalScore);
+        EXPECT_EQ(context.MoveCount, game.MoveCount);
+        EXPECT_EQ(context.Counter1 | context.Counter2 | context.Hole, 0);
+        for (std::int8_t mark : context.HoldMarks)
+            EXPECT_EQ(mark, 0);
+    };
+    expectSnapshotOfSheet();
+    PlayUntilTheDeckIsEmpty();
+    expectSnapshotOfSheet();
+    while (game.HandInProgress()) {
+        ASSERT_TRUE(game.CanCashIn(4));
+        game.CashInLine(4);
+        expectSnapshotOfSheet();
+    }
+    EXPECT_EQ(game.Sheet.Slots[0].Multiplier, 4); // cashed in while the deck held cards
 }
 
 // Undo of each kind of step (click, drag from the deck, cash-in) gives back

@@ -16,7 +16,7 @@
 
 namespace {
 
-void DrawMiniature(benchmark::State& state) {
+void DrawGamePicture(benchmark::State& state) {
     const TGameInfo& game = GameInfo(static_cast<int>(state.range(0)));
     for (auto _ : state)
         benchmark::DoNotOptimize(game.DrawMiniature());
@@ -38,7 +38,7 @@ int main(int argc, char** argv) {
                     1000.0 * static_cast<double>(std::clock() - cpu) / CLOCKS_PER_SEC,
                     picture.width(), picture.height());
     }
-    auto* bench = benchmark::RegisterBenchmark("DrawMiniature", DrawMiniature);
+    auto* bench = benchmark::RegisterBenchmark("DrawGamePicture", DrawGamePicture);
     for (int game = 0; game < GameCount(); ++game)
         bench->Arg(game);
     bench->Unit(benchmark::kMillisecond);

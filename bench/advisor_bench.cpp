@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Strength of the Poker Squares move advisor: plays numbered deals through
 // the game's own rules with a player choosing every move, and prints one line
 // per deal (its score and the processor milliseconds of each advised move)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up cost of the card images: the time to load the whole set (53
 // faces, 3 backs, 3 marks) of each size at 1x and 2x, and the memory the
 // loaded pictures take.  Run headless: QT_QPA_PLATFORM=offscreen.

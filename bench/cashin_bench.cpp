@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timed harness of the cash-in game windows, headless or on a display: from
 // a click to the window repainted, median and 95th percentile, for each kind
 // of move (a placement, a cash-in by its label).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timed harness of the Poker Columns window, headless or on a display: from a
 // click to the window repainted, for the game's most expensive move (cashing
 // in the bottom row of a full grid: five cards leave, twenty fall, every cell,

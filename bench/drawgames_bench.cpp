@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timed harness of the draw game windows, headless or on a display: from a
 // click on the most expensive move to the window repainted, median and 95th
 // percentile.  Poker Holdem: Cash In (the hand scored, five new cards, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick for the program's start-up: what any Qt 6 Widgets program
 // pays, a main window with a menu bar and a list of the seven games (the same
 // rows, so the same letters to draw), timed the same way (bench/startup.sh).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards fitted to the window: the time to draw the set for the card size of
 // a maximised 1920 x 1080 Poker Squares window, at pixel ratios 1 and 2 --
 // the whole set (53 faces, 3 backs, 3 marks) and the pictures a grid game

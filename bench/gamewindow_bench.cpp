@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timed harness of the Poker Squares window, headless or on a display:
 //   - from a click on a cell to the window repainted (the cell, the deck and
 //     the score sheet), median and 95th percentile over whole games;

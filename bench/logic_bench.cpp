@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hands classified per second over every five-card hand of one deck (by the
 // text evaluator and by the search evaluator), and numbered deals of 52 per
 // second.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher draws a game's picture from the card images the first time the
 // game is selected: the time of each first drawing in the launcher's order
 // (cold: the card pictures are read as they are first needed), then each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Paint time of a pile view: a 25-card fan (the Poker Squares deck) on a
 // colour and on wallpaper.  Prints the median of many timed paints.
 #include "cards/views/cardimages.h"

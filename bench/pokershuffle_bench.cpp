@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Timed harness of the Poker Shuffle window, headless or on a display: from
 // the release that ends a swap (the game's most expensive move: two places,
 // all ten lines classified and priced again, the score sheet relabelled and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Times the sound effects: how long a play call keeps its caller, and how
 // long decoding the five clips takes.  Runs against whatever sound server the
 // environment names (none on a build machine).

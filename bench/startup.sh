@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the launcher next to the floor every Qt 6 Widgets program pays
 # (a main window with a menu bar and a list of the seven games,
 # bench/emptywindow.cpp),

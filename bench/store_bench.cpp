@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads of a 100 KB store: unchanged since the last read (one stat), and
 // changed (read and parsed again); and a write (read, lock, replace, flush).
 #include "store/gamedata.h"

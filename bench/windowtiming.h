@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the timed harnesses of the game windows share: a headless start with
 // a store of their own, a host that answers Yes, and the clock from a click
 // to the window repainted.

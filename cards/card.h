@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The playing card: suit, value, face, and its two-letter name.
 #pragma once
 

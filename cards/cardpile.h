@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An ordered pile of card pointers.  Index 0 is the bottom, the last index the
 // top.  A pile never owns its cards: only Empty(true) deletes them, called by
 // whichever pile the game decides holds them last.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The deal generator: one shared 64-bit state for the whole program, so that a
 // hand number always gives the same order of cards.
 #pragma once

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Every folder of the program builds one library from its own sources, named
 # after the folder; includes name their folder from the project's root
 # ("games/framework/gamebase.h"), so the one include folder is the root.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game context: the record through which a game saves its position, and
 // the ring of snapshots that undo steps back through.  Each game holds its own
 // history, so two games (or two tests) never share one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The evaluator used by search: the same category and card total as
 // EvaluateHand, from five card codes added together.  A code carries a rank
 // key (sums of up to five keys are distinct for every rank multiset), the

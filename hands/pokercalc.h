@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand evaluator: five cards as text ("AC2D--TH9S") in, a hand category
 // and a card total out.  Places without a card ("--", or any character that is
 // not a value or suit letter) match nothing.

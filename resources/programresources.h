@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the program carries besides the cards and sounds: its pictures, its
 // string table and its version record.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The form in which the program carries its pictures: a small header and the
 // pixels as they lie in memory, so that showing a picture needs no decoding
 // (the image is made straight over the resource's bytes).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The about window: the program's name, version and web site, and on a click
 // on the version line a short report of the display settings.
 #pragma once

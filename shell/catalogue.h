@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every game the program has, one row each in the launcher's order: its name,
 // help topic and window sizes (what its window is told), the launcher's
 // description and picture, and the maker of its window.  This is the only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's command line: a game to open straight away and the hand
 // number to deal first in it, as card games on this desktop take them.  It is
 // read before anything can open a window, so --help, --version and mistakes

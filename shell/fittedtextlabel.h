@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A word-wrapped label that keeps its box: when its text does not fit at the
 // label's font, it is set a pixel smaller at a time (down to 8 pixels) until
 // it does.  The text is laid out once for each text, size and font, and that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 #include "cards/views/cardimages.h"
 #include "shell/commandline.h"
@@ -35,11 +36,15 @@ QStringList ArgumentList(int argc, char* argv[]) {
     return args;
 }
 
-// The version the about window shows.
+// The version the about window shows, then the licence the program is under.
 QString VersionText() {
     return QStringLiteral("Tressalo ") +
            QueryVersionValue(QStringLiteral("\\StringFileInfo\\040904E4\\FileVersion"))
-               .value_or(QStringLiteral("?"));
+               .value_or(QStringLiteral("?")) +
+           QStringLiteral("\nLicence GPLv3+: GNU GPL version 3 or later "
+                          "<https://gnu.org/licenses/gpl.html>\n"
+                          "This is free software: you are free to change and redistribute it.\n"
+                          "There is NO WARRANTY, to the extent permitted by law.");
 }
 
 // --help, --version and a command line that cannot be followed end here,

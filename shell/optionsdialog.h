@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options window: card size, scoring system, sound switches with
 // previews, and the table background with a sample table of three cards.
 // Everything is read from the store when it is shown and written back only

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher: the title, the list of games with the selected game's
 // picture, description and statistics, Play and Rules, and the menu to the
 // options, statistics, help, web site and about windows.  It owns the shared

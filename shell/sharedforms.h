@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows made once and kept, hidden, until the end: the Select Hand
 // dialog, the statistics window
 // and the options window.  Each is made the first time it is asked for (a

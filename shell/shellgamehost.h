@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Connects the game windows to the program: their sounds, the options and
 // statistics windows, help, the shared Select Hand dialog, the shared
 // wallpaper and the toolbar pictures come from the shell.

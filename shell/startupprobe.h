@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // For the start-up timing harness (bench/startup.sh): when the environment
 // variable TRESSALO_STARTUP_PROBE is set, the first paint of the watched
 // window prints "drawn <clock ns> rss <kB>" and ends the program: with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The statistics window: every game side by side, a row each, with Clear.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The table background shared by every window: WallpaperBitmap, a picture the
 // size of the screen, tiled from its top-left corner with the wallpaper or
 // picture file chosen in the options.  The launcher owns it (it creates it each

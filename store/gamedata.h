@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings and statistics store: one INI file holding the options, every
 // window's placement and each game's statistics.  A single instance for the
 // whole program, reached through free functions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file on disk.  Every read sees the file as it is on disk now:
 // one stat tells whether it changed since it was last parsed, and only a
 // changed file is read and parsed again.  Every write is one read-modify-write

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text of an INI file, kept line by line so that a rewrite changes only the
 // line it writes: comments, blank lines, spacing, unknown keys, a leading UTF-8
 // byte-order mark and each line's own ending (LF, CRLF or a lone CR) all

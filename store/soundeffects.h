@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five sound effects: the one list of what each is called in the
 // program's resources and which switch of "Options"/"SoundEnable" lets it
 // play.  The game sounds, the player and the options window all use it.

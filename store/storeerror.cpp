@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/storeerror.h"
 
 EStoreWriteError::EStoreWriteError(const std::filesystem::path& path, const std::string& reason)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The errors the store raises.  Both reach the windows' usual error report.
 #pragma once
 

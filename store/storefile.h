@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and replacing the store's file without harm to anything else that
 // may sit at its path.  Only regular files are read or replaced; special files
 // are never opened in a way that could block, and nothing larger than

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writers of one store take turns.  A write holds an advisory lock on a lock
 // file beside the store (".Tressalo.INI.lock") from reading the file to
 // renaming its replacement, so two copies of the program never write from a

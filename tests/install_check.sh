@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a scratch prefix, as a packager would, and checks
 # what the desktop needs: the program, its help file, the manual page, the
 # desktop entry and the software centres' metainfo, the last two passing

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Combines the output of advisor_bench runs over parts of a deal range.
 
     tools/advisor_combine.py PART1.txt PART2.txt ...

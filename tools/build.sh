@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Configures and builds one build folder: tools/build.sh DIR [cmake options...]
 # Our own builds make warnings errors; later options (such as
 # -DCMAKE_BUILD_TYPE=Release) override the defaults here.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Pictures of the launcher, options, statistics, about and help windows, drawn
 # under a virtual X server: tools/screenshots.sh [OUTPUT_FOLDER]
 # (default build/screenshots).  The README's launcher picture is

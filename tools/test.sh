@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing, then builds and runs every test: a Release build
 # (what packagers make: -O3, so the optimiser's warnings show, as errors), the
 # same tests under AddressSanitizer + UndefinedBehaviorSanitizer, and the fuzz

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the whole program shares about itself: its title, its questions, its
 // reports of refused store writes and the maker's web site.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Colours as the store keeps them: 0x00BBGGRR for an RGB colour (blue in the
 // high byte), or, with the top bit set, the index of a system colour such as
 // 0x8000000F for the button face.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The help viewer: a window with the list of topics on the left and the
 // selected topic on the right, reading the program's help file.
 //

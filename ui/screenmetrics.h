@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows report about the display: its size in screen pixels, its
 // colour depth and its density, as the screen has them whether or not Qt
 // scales the interface.  The program reads them from the screen; tests set

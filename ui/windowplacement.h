@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored window placements and the windows they place.  A placement in the
 // store is in screen pixels: Left and Top are the frame's position (the
 // window as the window manager places it), Width and Height the client

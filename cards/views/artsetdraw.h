@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws pictures of the card art at one size in parallel: the card images'
 // sets fitted to a window are drawn here, off the paint path.
 #pragma once

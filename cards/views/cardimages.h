@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card images: one set for the whole program, in the current card size.
 // Faces, backs and empty-pile marks are kept in image lists whose images are
 // transparent where the artwork uses the fuchsia key colour.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The control that shows one pile of cards, fanned by a fixed step over a
 // plain or wallpaper background, and lifts cards out of it by drag and drop.
 //

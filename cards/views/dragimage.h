@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture of the dragged cards that follows the pointer.  It floats above
 // the other controls of the window the pointer is over, takes no mouse input,
 // and is transparent where the cards are.

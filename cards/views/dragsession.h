@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drag and drop of cards inside the program.
 //
 // A drag belongs to the pile view it started from, which keeps the mouse

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a line of the grid is worth before it is full: the mean final score,
 // learned from self-play, of lines of the same kind (row or column, rank
 // shape, flush and run chances, how many cards of its ranks and suit are

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learned line values the advisor plays with: games/advisor/linevalues.bin
 // (written by tools/advisortrain), carried in the program and read into each
 // system's table on first use.  Only programs that ask for the tables link

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The line values file.  Every number is little-endian.
 //
 //   "TSLV"              4 bytes, the file's mark

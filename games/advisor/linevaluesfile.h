@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The learned line values of the three scoring systems as a file: the one
 // the advisor carries (games/advisor/linevalues.bin, written by
 // tools/advisortrain) and any the training tool reads back.  Only the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Squares move advisor: for the card to place it estimates, for
 // every free cell, the expected final score of the game if the card goes
 // there.  It knows only what the player knows: the grid, the card, and which

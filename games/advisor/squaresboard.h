@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A Poker Squares position as search sees it: the 25 cells, the ten lines
 // kept as running card-code sums with the shape of their ranks and suits, and
 // how many cards of each rank and suit the player has not seen yet.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the cash-in games (Poker Elimination, Poker Puzzle, Poker Columns)
 // share on top of TGame: the score sheet of ten hand slots, the choices of
 // complete lines to cash in, and the cash-in itself, whose steps around the

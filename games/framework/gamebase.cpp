@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/framework/gamebase.h"
 
 #include "games/framework/undopiles.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every game has in common apart from its rules: the places and the
 // deck with their flags, the move count and score, the scoring system, and the
 // way a hand is left (question, statistics record) and a new one dealt.

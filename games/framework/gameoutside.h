@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a game asks of the world around it: a Yes/No question, a sound, the
 // statistics record, and word that something it shows has changed.  The game
 // window implements it; tests replace it with a recorder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a game's window is told of its game by the game's catalogue row.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window sizes and the layout of the five 5 x 5 game windows: the score panel
 // in the bottom right corner, the deck above it, and the grid spread evenly
 // over the rest of the table.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ten lines of a 5 x 5 grid: lines 0 to 4 are the rows from the top (left
 // to right), lines 5 to 9 the columns from the left (top to bottom).  One table
 // drives scoring, cash-in and the score sheet of every grid game.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score sheet of the games that score ten hands one after another (the
 // cash-in games, Poker Holdem): ten hand slots filled in order, each priced
 // with its multiplier under the scoring system in force.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand of five positions with hold marks that Poker Holdem and Poker
 // Yacht play: each position holds at most one card, face up, and a mark says
 // whether the next draw keeps it (Hold), replaces it (Discard), or whether

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the five cards of a hold hand and their hold buttons go: the cards
 // spread evenly left of what stands beside them, each button centred under
 // its card.  Where neighbouring buttons would touch (small cards), the outer

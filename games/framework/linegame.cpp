@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/framework/linegame.h"
 
 TLineGame::TLineGame(TGameOutside& outside) : TGame(GridPlaces, 52, outside) {}

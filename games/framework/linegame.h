@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the line games (Poker Squares, Poker Shuffle) share on top of TGame:
 // the first 25 cards of a numbered deal go to the 5 x 5 grid, and the score
 // sheet of its ten lines, each scored as it stands, is kept with every

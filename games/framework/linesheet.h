@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score sheet of the line games: each of the ten lines of the grid is
 // classified as it stands and priced under the scoring system in force.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The flags of a pile view that are game state: whether the place takes the
 // mouse, whether it is framed, and what it shows while it is empty.  They are
 // saved for undo with the cards.

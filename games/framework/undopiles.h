@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving a pile and its flags into the game context and building it again
 // from there, the way every game's SaveUndoState and RestoreUndoState do.
 #pragma once

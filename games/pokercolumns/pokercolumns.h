@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Poker Columns: the cards of a whole deck are dropped one at a time into a
 // 5 x 5 grid, where each falls to the lowest empty cell of its column.  A row
 // or column holding five cards may be cashed in as a poker hand: it goes on a

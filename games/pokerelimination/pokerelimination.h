@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Poker Elimination: the whole deck is placed card by card into the empty
 // places of a 5 x 5 grid; a full row or column may be cashed in at any time,
 // scoring its hand and freeing its places.  Ten hands make the game.  Once

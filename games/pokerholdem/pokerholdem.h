@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Poker Holdem: draw poker from a stock of two numbered deals (104 cards, so
 // every card exists twice).  The player marks the five cards Hold or Discard
 // and draws replacements as often as the stock allows, then cashes the hand

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Poker Puzzle: a sliding puzzle of cards.  24 cards lie face up around the
 // empty centre of a 5 x 5 grid, the other 28 wait face down in the deck.  A
 // card next to the hole slides into it.  A full row or column may be cashed

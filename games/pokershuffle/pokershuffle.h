@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Poker Shuffle: twenty-five cards of a numbered deal lie face up in the 5 x 5
 // grid, and the player improves the five rows and five columns by swapping
 // cards, a card dragged onto another place changing places with the card

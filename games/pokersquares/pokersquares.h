@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Poker Squares: twenty-five cards of a numbered deal are offered one at a
 // time and each goes into a free cell of the 5 x 5 grid, by a click or by a
 // drag from the deck.  The five rows and five columns are scored as they fill.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The position of a Poker Squares game as the player sees it, for the move
 // advisor: the grid, the card on top of the deck, and the cards not seen yet.
 // The order of the cards below the top is never read.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Poker Yacht: a dice game of categories played with cards.  Every turn five
 // cards come from a fresh 24-card deck (nines to aces); the player may draw
 // twice, then enters the hand in one of eighteen categories of the score

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the card artwork: colours, the keyed conversion that turns
 // a drawn layer into a picture with fuchsia where it is transparent, suit
 // shapes and fitted index text.

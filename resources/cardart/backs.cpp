@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three card backs: a blue lattice, a red pattern with a medallion, and
 // green and gold diamonds.  Each sits in a white margin inside the card edge.
 #include "resources/cardart/artcommon.h"

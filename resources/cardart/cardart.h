@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card artwork: every picture of the card set, drawn from vector shapes.
 // Resource numbers: 100 + card number for the 52 faces (clubs, spades,
 // diamonds, hearts, each ace to king), 152 the joker, 153-155 the backs,

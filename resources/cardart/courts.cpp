@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The court cards and the joker: stylised double-ended figures drawn from
 // simple shapes inside a framed picture, king with crown, beard and sword,
 // queen with coronet, long hair and a flower, jack with feathered cap and

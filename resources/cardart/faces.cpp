@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Card faces: the blank card, the corner indexes, the pip layouts and aces.
 #include "resources/cardart/artcommon.h"
 #include "resources/cardart/cardart.h"

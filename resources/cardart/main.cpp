@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the whole card set into a folder: for each size ("FSCARD" large,
 // "SFSCARD" small) and each resource number 100 to 158 a PNG at 1x and one
 // at 2x ("@2x"), and a resource collection file listing them.

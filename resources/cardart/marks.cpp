@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The empty-pile marks: a green ring, a red cross and a lattice.  Only the
 // shape is drawn; the rest of the picture stays transparent.
 #include "resources/cardart/artcommon.h"

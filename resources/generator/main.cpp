@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws every picture the program carries into one folder:
 //   tressalo_artgen OUTPUT_FOLDER
 // The build runs it and compiles the pictures into the program.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's own pictures other than the wallpapers: the title, the icon,
 // the toolbar and button pictures.
 #pragma once

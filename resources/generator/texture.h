@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tileable procedural textures: every function wraps at the tile's edges, so
 // a picture tiled edge to edge shows no seams.
 #pragma once

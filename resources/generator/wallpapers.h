@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The twelve built-in table wallpapers, each one tile of its fixed size.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's five sound effects, each made from scratch by a recipe of
 // filtered noise and decaying partials.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the program's five sound effects as WAVE files, and the resource
 // collection file that carries them, into the folder given on the command
 // line.  Runs at build time; the clips come out the same on every run.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Small building blocks for synthesising the sound effects: a repeatable
 // noise source, simple filters and envelope shapes.  Everything is plain
 // arithmetic on floats so that the same build always makes the same clips.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The module's side of the entry points.
 #include "store/sound/audiomodule.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Decoding of the WAVE resources with libsndfile, straight from memory.
 #include "store/sound/sound.h"
 

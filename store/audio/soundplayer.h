@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio output behind the play operations.  Clips play on an audio
 // thread of the player's own, so that no play call ever waits on the sound
 // server: opening a stream takes a round trip to it, and a busy or hung

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio thread's side of the player: decodes each clip the first time it
 // is asked for, and keeps one stream at a time to the sound output.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio output lives in a module of its own, loaded on the first sound:
 // Qt Multimedia, the sound server's client and the decoder are not brought
 // into the program before then, so that starting the program pays nothing

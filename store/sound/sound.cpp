@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "store/sound/sound.h"
 
 #include "store/sound/audiomodule.h"

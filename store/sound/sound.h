@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The five sound effects.  Each play operation decides by the sound switches
 // whether to make its sound; a sound plays in the background, is never waited
 // for, and cuts short the one still playing.  With no audio device or sound

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any text is classified: short texts are refused cleanly, every other text
 // gets a category 0..10 and a total no larger than five aces.
 #include "hands/pokercalc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Any settings file text is read without harm, and a write changes only the
 // key it writes.
 #include "store/initext.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card images: the generated resource set, the three image lists, size
 // changes and the drawing of faces and backs, at 1x and 2x.
 #include "cards/views/cardimages.h"

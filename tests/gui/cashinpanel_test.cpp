@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cash-in labels and submenu the three cash-in games share.
 #include "games/framework/window/cashinpanel.h"
 

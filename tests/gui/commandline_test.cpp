@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line, tried on the program itself: every case runs it as a
 // process of its own, headless.  A game opened from the command line reports
 // its caption and is closed as a player would close it (the start-up probe),
@@ -135,8 +136,9 @@ TEST_F(CommandLine, HelpAndVersionPrintOnStandardOutput) {
         const TRun run = Run({QString::fromLatin1(option)});
         EXPECT_EQ(run.Status, 0);
         EXPECT_TRUE(run.Err.isEmpty()) << run.Err.toStdString();
-        // The version the about window shows.
-        EXPECT_EQ(run.Out, QStringLiteral("Tressalo " TRESSALO_VERSION ".0\n"));
+        // The version the about window shows, and the licence.
+        EXPECT_TRUE(run.Out.startsWith(QStringLiteral("Tressalo " TRESSALO_VERSION ".0\n")));
+        EXPECT_TRUE(run.Out.contains(QStringLiteral("GNU GPL version 3 or later")));
     }
 }
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game the program does not have, made here only to show that one
 // catalogue row is all a new game needs beyond its own rules and window: the
 // launcher lists and opens it, the statistics window and the store keep its

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game window tests share besides the helpers of every window test:
 // a host that answers the windows' questions and notes what they asked for,
 // a store of the test's own in a temporary folder, and mouse helpers.

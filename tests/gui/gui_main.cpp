@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main of the window tests: a QApplication, headless unless told
 // otherwise, around GoogleTest.
 #include "shell/catalogue.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every game opened from the launcher's list of games: the launcher hides
 // while the game window is active and comes back after; the window carries
 // the game's name; a hand with a move, left by closing the window (after the

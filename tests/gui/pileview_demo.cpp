@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A window of pile views to look at: fanned piles, framed cells and the
 // empty-pile marks, on a green table and on a wallpaper table.
 //   pileview_demo [--drag] [--grab FILE]

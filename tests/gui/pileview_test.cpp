@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pile view: its picture (read back pixel by pixel against the card
 // images' own pixels), its hit test, and drags driven by simulated mouse
 // input on a headless window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Columns window, driven headless by simulated mouse input: presses
 // and drags that place cards which fall, the cash-in labels and submenu,
 // rearranging drags, the empty deck, the end of a hand, layout and options.

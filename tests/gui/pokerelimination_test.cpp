@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Elimination window, driven headless by simulated mouse input:
 // placing by click and by drag, cash-ins by label and by menu, rearranging
 // drags once the deck is empty, and the deck after an undo and a new deal.

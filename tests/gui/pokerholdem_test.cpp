@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Holdem window, driven headless by simulated mouse and keys: the
 // hold buttons, Deal, the stock, Cash In, the keys in either case and only
 // while their button is enabled, undo putting back the state it restores,

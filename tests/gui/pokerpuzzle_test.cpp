@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Puzzle window, driven headless by simulated mouse input: clicks
 // slide only the cards next to the hole, nothing can be dragged, cash-ins by
 // label and by menu, and the launcher opens it as game 3.

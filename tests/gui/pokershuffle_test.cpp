@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Shuffle window, driven headless by simulated mouse input: drags
 // swap cards, the ring on the lifted card's place, drops that count nothing,
 // undo, the questions, the options and the launcher.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Squares window, driven headless by simulated mouse input: clicks
 // and drags place cards, the two questions, Select Hand, the options, sizes
 // and layout, and the launcher hidden while the game runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Yacht window, driven headless by simulated mouse input: the hold
 // buttons and Deal, the categories of the score card with their cursors and
 // hints, undo keeping the two-draw limit, the layout with both card sizes,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on a screen Qt scales by 1.25: the display report gives the screen's own pixels
 // and density, stored placements are screen pixels, and cards are drawn
 // pixel for pixel, with no seam at the edge of a view.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers every window test shares: a store of its own in a temporary
 // folder, waiting for a modal window with a deadline, and answers to message
 // boxes.

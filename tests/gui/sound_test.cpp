@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound switches, the clips the program carries, and playback on a
 // machine without a sound server.
 #include "store/gamedata.h"

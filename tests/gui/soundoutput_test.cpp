@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Real playback: a private PulseAudio server with a null sink stands in for
 // the sound card, and its own control tool shows what streams reach it.
 // Skips when no PulseAudio server can be started here.

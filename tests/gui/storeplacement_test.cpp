@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stored placements the screen cannot hold: the launcher and a game window
 // open fitted to the screen's available area, whatever the file says.
 #include "shell/catalogue.h"

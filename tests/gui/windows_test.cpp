@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every window shares about its placement, its look and its questions:
 // a maximised game window stays maximised through an options change, stored
 // Left and Top are the frame's position for the launcher and the game

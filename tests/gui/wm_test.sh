@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the window tests that need a real window manager: an X server of their
 # own (Xvfb) with openbox on it.  Skipped (77) where either is missing.
 #   wm_test.sh TEST_PROGRAM

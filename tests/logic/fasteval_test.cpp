@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "cards/card.h"
 #include "hands/fasteval.h"
 #include "hands/pokercalc.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Leaving a hand, by New Hand or by closing the window, the same way for
 // every game: what it asks, what it records, and that a No keeps the hand.
 #pragma once

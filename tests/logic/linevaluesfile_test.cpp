@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/advisor/linevalues.h"
 #include "games/advisor/linevaluesfile.h"
 #include "hands/scoring.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/context.h"
 #include "hands/pokercalc.h"
 #include "games/pokercolumns/pokercolumns.h"

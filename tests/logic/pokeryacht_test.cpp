@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/context.h"
 #include "cards/dealrandom.h"
 #include "hands/pokercalc.h"

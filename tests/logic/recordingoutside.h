@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A game's outside world for tests: answers questions as told and writes
 // down what the game asked for.
 #pragma once

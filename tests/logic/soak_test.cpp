@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Thousands of seeded random games of every game, with random undos, new
 // hands and redeals.  After each step: no card lost or duplicated, the total
 // is the sum of the score sheet, and an undo gives back exactly the position

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store against files a hostile or unlucky user may leave at its path,
 // two copies of the program at once, and stored numbers at their limits.
 #include "store/inifile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Learns the line values of the Poker Squares advisor by self-play and writes
 // them as a line values file, the advisor's games/advisor/linevalues.bin:
 //   advisortrain [--rounds R] [--games G] [--explore E] [--seed S]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a contact sheet of the card set as the program draws it: every
 // picture of both sizes, and a fanned pile of each size, on the green table,
 // on a dark and on a light background.  One sheet at 1x and one at 2x.

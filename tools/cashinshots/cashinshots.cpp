@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the Poker Elimination and Poker Puzzle windows in each look (small and large cards,
 // solid colour and wallpaper), plays a whole hand by simulated clicks and
 // drags, and saves screenshots along the way: cashinshots OUTDIR.  Run it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the catalogue's games into a text file at build time: the manual
 // page and the software centre's entry list the games as the program has
 // them.

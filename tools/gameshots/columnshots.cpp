@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the Poker Columns window in each look (small and large cards, solid
 // colour and wallpaper), plays a whole hand by simulated presses, drags and
 // cash-ins, and saves screenshots along the way: columnshots OUTDIR.  Run it

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays the draw games (Poker Holdem, Poker Yacht) in each look (small and
 // large cards, solid colour and wallpaper) by simulated clicks and keys, and
 // saves screenshots along the way: drawshots OUTDIR.  Run it under Xvfb.

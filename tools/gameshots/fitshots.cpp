@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cards fitted to the window: Poker Squares and Poker Holdem maximised on the
 // screen they run on (under a window manager), dealt and half played, and
 // the other five game windows dealt, saved as screenshots with the card size

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the Poker Squares window in each look (small and large cards, solid
 // colour and wallpaper), plays a whole game by simulated clicks and a drag,
 // and saves screenshots along the way: gameshots OUTDIR.  Run it under a real

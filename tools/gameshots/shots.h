@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the screenshot tools share: the application, the folder and the store
 // they write to, the four looks (small and large cards, solid colour and
 // wallpaper), placing and showing a window, and saving what it shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opens the Poker Shuffle window in each look (small and large cards, solid
 // colour and wallpaper), plays swaps by simulated drags and saves screenshots
 // along the way: shuffleshots OUTDIR.  Run it under a real display (Xvfb) to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pictures of the shell's windows for a look and for the README:
 //   tressalo_shots OUTPUT_FOLDER
 // Each window is opened on a fresh store of its own, drawn, grabbed and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows of the cash-in games share: the score area with the ten
 // cash-in labels above the score sheet of ten hands ("Hand #1" ...), the
 // "Cash In" submenu first in the popup menu, and the deck's hint.  A game

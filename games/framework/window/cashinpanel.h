@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cash-in choices of Poker Elimination, Poker Puzzle and Poker Columns:
 // ten small line labels ("Row 1" ... "Col 5") and the popup menu's "Cash In"
 // submenu ("Row 1" ... "Column 5").  A complete line has its entry shown and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What every game window has in common: the table with its colour or
 // wallpaper, the score panel with the toolbar, the popup menu, numbered deals
 // and the Select Hand dialog, the question before an unfinished hand is left,

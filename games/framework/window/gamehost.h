@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the game windows need from the rest of the program: the sounds, the
 // options and statistics windows, help, the shared wallpaper and the toolbar
 // pictures.  The launcher installs its own host with

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The score sheet of the games that score ten hands one after another (Poker
 // Elimination, Puzzle, Columns, Holdem): "Hand #1" ... "Hand #10", each with
 // its hand and points once it is scored, and the total below.

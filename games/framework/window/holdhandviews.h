@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The hand of five on a draw game's window: five card views (CardPileView1
 // ... CardPileView5, in the window's Tableau) and a hold button under each
 // (btnHold1 ... btnHold5); a click on a card or on its button toggles it.

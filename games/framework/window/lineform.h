@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the windows of the line games (Poker Squares, Poker Shuffle) share:
 // the score area with the sheet of the ten lines ("Row 1" ... "Column 5"),
 // the drag picture shown over it, and the 5 x 5 layout.  A game window

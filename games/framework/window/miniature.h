@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The launcher's miniature of each game: its table in small, drawn from the
 // card images in mid-game.  Each game window draws its own (Miniature())
 // with these pieces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/framework/window/pileviews.h"
 
 void ConnectPileView(TCardPileView* view, const TPileHandlers& handlers) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The card views a grid game's window makes: its 25 places, named
 // CardPileView1 ... CardPileView25 in the game's place order, and its deck,
 // each view sending what the window handles on to the window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grey score sheet panel (Panel4) every grid game shows: a header row,
 // ten rows of position, hand and score, the total, and the hidden name of the
 // scoring system.

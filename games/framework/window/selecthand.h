@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Select Hand dialog: the player types or steps to a hand number.  The
 // number goes in and comes out through Tag; -1 means the dialog was cancelled.
 #pragma once

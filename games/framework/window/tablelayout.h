@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sizes of a game window's table: the card size the player chose (small,
 // large, or fitted to the window), the smallest window for it, the density
 // the layouts go by, the common 5 x 5 layout, and the fitted card set drawn

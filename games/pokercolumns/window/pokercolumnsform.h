@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Columns window: the 5 x 5 grid of cells, the whole deck fanned
 // above the score panel, the cash-in labels and the sheet of ten hands.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Elimination window: the 5 x 5 grid, the whole deck fanned above
 // the score area, the cash-in labels and the score sheet of ten hands.
 #pragma once

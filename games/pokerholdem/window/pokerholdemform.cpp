@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/pokerholdem/window/pokerholdemform.h"
 
 #include "games/framework/window/miniature.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Holdem window: the five cards with their hold buttons, the stock
 // fanned beside them, the Deal and Cash In buttons, the panel of the hand in
 // play, and the score sheet of the ten hands.  Keys D, 1 to 5, C, N, U and X

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Puzzle window: the 5 x 5 grid around the hole, the deck fanned
 // face down above the score area, the cash-in labels and the score sheet of
 // ten hands.  Cards are only clicked, never dragged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/pokershuffle/window/pokershuffleform.h"
 
 #include "games/framework/window/miniature.h"

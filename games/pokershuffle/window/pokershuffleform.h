@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Shuffle window: the 5 x 5 grid of face-up cards, swapped by drag
 // and drop, and the score sheet of the ten lines.  The deck only deals and
 // stays hidden.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The mark the Hint command lays over the suggested cell: a bright frame and
 // the expected final score.  It lets every mouse event through to the cell.
 #pragma once

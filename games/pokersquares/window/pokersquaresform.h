@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Squares window: the 5 x 5 grid of cells, the deck fanned above the
 // score panel, and the score sheet of the ten lines.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the move advisor for the Poker Squares window on a worker thread, so
 // the window never waits for it.  A new request or Cancel stops the search in
 // progress; its result, if it still arrives, is dropped.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Yacht window: the five cards with their hold buttons and Deal
 // under them, and beside them the score card of eighteen categories with the
 // sub-total, the bonus and the total.  A click on an open category (its name

@@ -137,7 +137,7 @@ QString CommandLineHelp() {
                           "  -h, --help             print this help and exit\n"
                           "  -v, --version          print the version and exit\n"
                           "\n"
-                          "Settings and statistics: Tressalo.INI beside the program when that\n"
-                          "folder is writable, otherwise $XDG_CONFIG_HOME/Tressalo/Tressalo.INI\n"
-                          "(~/.config/Tressalo/Tressalo.INI by default).\n");
+                          "Settings and statistics: $XDG_CONFIG_HOME/Tressalo/Tressalo.INI\n"
+                          "(~/.config/Tressalo/Tressalo.INI by default), or a Tressalo.INI put\n"
+                          "beside the program for a portable copy.\n");
 }

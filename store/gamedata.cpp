@@ -84,7 +84,10 @@ const TDisplayInfo& GetDisplayInfo() {
 
 std::filesystem::path DefaultGameDataPath(const std::filesystem::path& executableFolder) {
     const std::string name = "Tressalo.INI";
-    if (!executableFolder.empty() && CanWriteInto(executableFolder))
+    // A portable copy: the player put the file beside the program (a link to
+    // a file elsewhere counts, even before that file exists).
+    struct stat st {};
+    if (!executableFolder.empty() && ::lstat((executableFolder / name).c_str(), &st) == 0)
         return executableFolder / name;
     std::filesystem::path config;
     if (const char* xdg = std::getenv("XDG_CONFIG_HOME"); xdg && *xdg == '/')

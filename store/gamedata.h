@@ -48,9 +48,10 @@ struct TDisplayInfo {
 void SetDisplayInfo(const TDisplayInfo& display);
 const TDisplayInfo& GetDisplayInfo();
 
-// Where the store lives: "Tressalo.INI" in the executable's folder when that
-// folder is writable; otherwise $XDG_CONFIG_HOME/Tressalo/Tressalo.INI
-// (~/.config by default), whose folder is created; without a home folder,
+// Where the store lives: "Tressalo.INI" in the executable's folder when the
+// player put one there (a portable copy), whether that folder is writable or
+// not; otherwise $XDG_CONFIG_HOME/Tressalo/Tressalo.INI (~/.config when that
+// is unset or not absolute), whose folder is created; without a home folder,
 // $XDG_RUNTIME_DIR/Tressalo when that folder is this user's alone.  Empty when
 // there is no folder of this user's own: no shared folder such as /tmp is
 // ever used.

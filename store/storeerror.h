@@ -7,12 +7,16 @@
 #include <string>
 
 // A write the store refused.  Its text is "Unable to write to <path>", with a
-// second line telling why when the cause is the file itself (unreadable, no
-// regular file, too large), so the player knows the file was left alone.
+// second line telling why whenever that is known: the file itself (unreadable,
+// no regular file, too large: then it was left alone), a read-only file,
+// folder or disk, a full disk, another copy holding the lock.
 class EStoreWriteError : public std::runtime_error {
 public:
     explicit EStoreWriteError(const std::filesystem::path& path, const std::string& reason = {});
 };
+
+// Why the system refused a write (an errno value), in the player's words.
+std::string SystemRefusalReason(int error);
 
 // No folder of this user's own can hold the store: the program runs with its
 // defaults and keeps nothing.

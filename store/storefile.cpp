@@ -12,12 +12,12 @@ namespace {
 
 const char* const NotReadable = "The file cannot be read, so it is left as it is.";
 const char* const NotRegular = "It is not a regular file, so it is left as it is.";
-const char* const TooLarge = "It is larger than 16 MiB, so it is left as it is.";
+const char* const ReadOnlyFile = "The file is read-only.";
 
-TFileContents Refused(const char* reason) {
+TFileContents Refused(std::string reason) {
     TFileContents contents;
     contents.Status = TFileStatus::Refused;
-    contents.Reason = reason;
+    contents.Reason = std::move(reason);
     return contents;
 }
 
@@ -34,8 +34,9 @@ TFileStamp StampFrom(const struct stat& st) {
     return stamp;
 }
 
-bool TooLargeToRead(const struct stat& st) {
-    return static_cast<std::uint64_t>(st.st_size) > MaxStoreFileSize;
+std::string TooLarge(std::size_t limit) {
+    return "It is larger than " + std::to_string(limit / (1024 * 1024)) +
+           " MiB, so it is left as it is.";
 }
 
 class TFd {
@@ -94,7 +95,7 @@ std::optional<TFileStamp> StampOf(const std::filesystem::path& path) {
     return StampFrom(st);
 }
 
-TFileContents ReadStoreFile(const std::filesystem::path& path) {
+TFileContents ReadRegularFile(const std::filesystem::path& path, std::size_t limit) {
     // The type and size are checked before anything is opened: opening a
     // device can have effects of its own, and a FIFO would block.
     struct stat st {};
@@ -102,8 +103,8 @@ TFileContents ReadStoreFile(const std::filesystem::path& path) {
         return errno == ENOENT || errno == ENOTDIR ? TFileContents{} : Refused(NotReadable);
     if (!S_ISREG(st.st_mode))
         return Refused(NotRegular);
-    if (TooLargeToRead(st))
-        return Refused(TooLarge);
+    if (static_cast<std::uint64_t>(st.st_size) > limit)
+        return Refused(TooLarge(limit));
     const TFd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
     if (fd.Get() < 0)
         return errno == ENOENT ? TFileContents{} : Refused(NotReadable);
@@ -112,8 +113,8 @@ TFileContents ReadStoreFile(const std::filesystem::path& path) {
         return Refused(NotReadable);
     if (!S_ISREG(st.st_mode))
         return Refused(NotRegular);
-    if (TooLargeToRead(st))
-        return Refused(TooLarge);
+    if (static_cast<std::uint64_t>(st.st_size) > limit)
+        return Refused(TooLarge(limit));
 
     TFileContents contents;
     contents.Status = TFileStatus::Read;
@@ -122,7 +123,7 @@ TFileContents ReadStoreFile(const std::filesystem::path& path) {
     char buffer[65536];
     for (;;) {
         // One byte beyond the limit tells a file that grew past it.
-        const std::size_t room = MaxStoreFileSize + 1 - contents.Text.size();
+        const std::size_t room = limit + 1 - contents.Text.size();
         const ssize_t n = ::read(fd.Get(), buffer, room < sizeof buffer ? room : sizeof buffer);
         if (n < 0) {
             if (errno == EINTR)
@@ -132,8 +133,8 @@ TFileContents ReadStoreFile(const std::filesystem::path& path) {
         if (n == 0)
             break;
         contents.Text.append(buffer, static_cast<std::size_t>(n));
-        if (contents.Text.size() > MaxStoreFileSize)
-            return Refused(TooLarge);
+        if (contents.Text.size() > limit)
+            return Refused(TooLarge(limit));
     }
     return contents;
 }
@@ -154,11 +155,15 @@ std::filesystem::path FollowLinks(const std::filesystem::path& path,
     throw EStoreWriteError(reportedPath, NotReadable);
 }
 
-bool CanWriteInto(const std::filesystem::path& folder) {
+std::string FolderWriteRefusal(const std::filesystem::path& folder) {
     struct stat st {};
-    return ::stat(folder.c_str(), &st) == 0 && S_ISDIR(st.st_mode) &&
-           (st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) != 0 &&
-           ::access(folder.c_str(), W_OK | X_OK) == 0;
+    if (::stat(folder.c_str(), &st) != 0)
+        return SystemRefusalReason(errno);
+    if (!S_ISDIR(st.st_mode))
+        return SystemRefusalReason(ENOTDIR);
+    if ((st.st_mode & (S_IWUSR | S_IWGRP | S_IWOTH)) == 0)
+        return SystemRefusalReason(EACCES);
+    return ::access(folder.c_str(), W_OK | X_OK) == 0 ? std::string() : SystemRefusalReason(errno);
 }
 
 std::filesystem::path FolderOf(const std::filesystem::path& target) {
@@ -177,21 +182,21 @@ std::string TemporaryNamePrefix(const std::filesystem::path& target) {
 TFileStamp ReplaceStoreFile(const std::filesystem::path& target, const std::string& text,
                             const std::filesystem::path& reportedPath) {
     const std::filesystem::path folder = FolderOf(target);
-    if (!CanWriteInto(folder))
-        throw EStoreWriteError(reportedPath);
+    if (const std::string refusal = FolderWriteRefusal(folder); !refusal.empty())
+        throw EStoreWriteError(reportedPath, refusal);
     struct stat old {};
     const bool exists = ::stat(target.c_str(), &old) == 0;
     if (exists && !S_ISREG(old.st_mode))
         throw EStoreWriteError(reportedPath, NotRegular);
     if (exists && IsReadOnly(target, old))
-        throw EStoreWriteError(reportedPath);
+        throw EStoreWriteError(reportedPath, ReadOnlyFile);
 
     std::string name = TemporaryNamePrefix(target);
     name += "XXXXXX";
     std::string temporary = (folder / name).string();
     const TFd fd(::mkostemp(temporary.data(), O_CLOEXEC));
     if (fd.Get() < 0)
-        throw EStoreWriteError(reportedPath);
+        throw EStoreWriteError(reportedPath, SystemRefusalReason(errno));
     // The new file keeps the old one's owner (when this user may give it) and
     // permissions, or gets the usual ones.
     if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid())) {
@@ -202,8 +207,9 @@ TFileStamp ReplaceStoreFile(const std::filesystem::path& target, const std::stri
     struct stat written {};
     if (::fchmod(fd.Get(), mode) != 0 || !WriteAll(fd.Get(), text) || ::fsync(fd.Get()) != 0 ||
         ::rename(temporary.c_str(), target.c_str()) != 0) {
+        const int error = errno;
         ::unlink(temporary.c_str());
-        throw EStoreWriteError(reportedPath);
+        throw EStoreWriteError(reportedPath, SystemRefusalReason(error));
     }
     ::fstat(fd.Get(), &written);
     SyncFolder(folder);

@@ -45,7 +45,14 @@ struct TFileContents {
     TFileStamp Stamp; // of the version read (Status Read)
 };
 
-TFileContents ReadStoreFile(const std::filesystem::path& path);
+// Reads the regular file at path whole, when it holds at most limit bytes;
+// anything else (a FIFO, a device, a folder, a larger file) is refused
+// without a blocking open and without reading it.
+TFileContents ReadRegularFile(const std::filesystem::path& path, std::size_t limit);
+
+inline TFileContents ReadStoreFile(const std::filesystem::path& path) {
+    return ReadRegularFile(path, MaxStoreFileSize);
+}
 
 // The file a write at path must replace: path itself, or the file its chain
 // of symbolic links ends at (which need not exist yet).  Throws
@@ -53,10 +60,10 @@ TFileContents ReadStoreFile(const std::filesystem::path& path);
 std::filesystem::path FollowLinks(const std::filesystem::path& path,
                                   const std::filesystem::path& reportedPath);
 
-// True when this user may create files in folder.  A folder without any write
-// permission bit counts as read-only even for a user (root) whom the system
-// would let write it.
-bool CanWriteInto(const std::filesystem::path& folder);
+// Why this user may not create files in folder, in the player's words; empty
+// when they may.  A folder without any write permission bit counts as
+// read-only even for a user (root) whom the system would let write it.
+std::string FolderWriteRefusal(const std::filesystem::path& folder);
 
 // Atomically replaces the regular file target (no link) with text, keeping the
 // old file's permissions and owner.  Returns the new file's stamp.  A refusal

@@ -81,7 +81,7 @@ TStoreLock::TStoreLock(const std::filesystem::path& target,
                 seen = now;
                 deadline = Clock::now() + Patience;
             } else if (Clock::now() > deadline) {
-                throw EStoreWriteError(reportedPath, "Another program keeps the file locked.");
+                throw EStoreWriteError(reportedPath, "Another copy of Tressalo, or another program, keeps the file locked.");
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));

@@ -243,7 +243,8 @@ TEST_F(PokerSquaresWindow, RefusedStoreWritesAreToldOnceAndPlayGoesOn) {
     Click(Cell(0));
     MakeStoreReadOnly();
     const QString unable =
-        QStringLiteral("Unable to write to ") + QString::fromStdString(StoreFile().string());
+        QStringLiteral("Unable to write to ") + QString::fromStdString(StoreFile().string()) +
+        QStringLiteral("\nThe file is read-only.");
 
     Click(form->btnNewHand, {12, 12});
     EXPECT_EQ(host.errors, QStringList{unable});

@@ -233,7 +233,8 @@ TEST_F(Store, RefusedWritesRaiseAndNeverDamageTheFile) {
         WriteIniInteger("Options", "CardSize", 0);
         FAIL() << "a read-only file was written";
     } catch (const EStoreWriteError& error) {
-        EXPECT_EQ(std::string(error.what()), "Unable to write to " + file.string());
+        EXPECT_EQ(std::string(error.what()),
+                  "Unable to write to " + file.string() + "\nThe file is read-only.");
     }
     EXPECT_EQ(ReadFile(file), before);
     fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
@@ -283,15 +284,55 @@ TEST_F(Store, WritesReplaceTheFileAtomically) {
     EXPECT_EQ(after.st_mode & 0777, before.st_mode & 0777);
 }
 
-TEST(StorePath, ExecutableFolderWhenWritableElseConfigHome) {
+// The store goes beside the program only where the player put one there (a
+// portable copy); otherwise into the configuration folder, never into the
+// program's folder, however writable.
+TEST(StorePath, PortableCopyBesideTheProgramElseTheConfigurationFolder) {
     const fs::path tmp =
         fs::temp_directory_path() / ("tressalo-path-" + std::to_string(::getpid()));
-    fs::create_directories(tmp / "bin");
-    EXPECT_EQ(DefaultGameDataPath(tmp / "bin"), tmp / "bin" / "Tressalo.INI");
-    ::setenv("XDG_CONFIG_HOME", (tmp / "config").c_str(), 1);
-    EXPECT_EQ(DefaultGameDataPath(tmp / "missing"), tmp / "config" / "Tressalo" / "Tressalo.INI");
-    EXPECT_TRUE(fs::is_directory(tmp / "config" / "Tressalo"));
-    ::unsetenv("XDG_CONFIG_HOME");
+    fs::remove_all(tmp);
+    const fs::path bin = tmp / "bin", portable = tmp / "portable", locked = tmp / "read-only",
+                   linked = tmp / "linked", home = tmp / "home", config = tmp / "config";
+    for (const fs::path& folder : {bin, portable, locked, linked, home})
+        fs::create_directories(folder);
+    WriteFile(portable / "Tressalo.INI", "");
+    WriteFile(locked / "Tressalo.INI", "[Main]\nInit=1\n");
+    fs::permissions(locked, fs::perms(0555), fs::perm_options::replace);
+    fs::create_symlink(tmp / "elsewhere.INI", linked / "Tressalo.INI"); // not there yet
+
+    TEnvironment environment;
+    environment.Set("HOME", home.c_str());
+    const fs::path homeConfig = home / ".config" / "Tressalo" / "Tressalo.INI";
+    struct Choice {
+        const char* what;
+        fs::path program;
+        const char* configHome;
+        fs::path expected;
+    };
+    const Choice choices[] = {
+        {"portable copy", portable, config.c_str(), portable / "Tressalo.INI"},
+        {"portable copy, read-only", locked, config.c_str(), locked / "Tressalo.INI"},
+        {"portable copy by a link", linked, config.c_str(), linked / "Tressalo.INI"},
+        {"writable program folder", bin, config.c_str(), config / "Tressalo" / "Tressalo.INI"},
+        {"no program folder", {}, config.c_str(), config / "Tressalo" / "Tressalo.INI"},
+        {"XDG_CONFIG_HOME unset", bin, nullptr, homeConfig},
+        {"XDG_CONFIG_HOME relative", bin, "config", homeConfig},
+        {"XDG_CONFIG_HOME empty", bin, "", homeConfig},
+    };
+    for (const Choice& choice : choices) {
+        SCOPED_TRACE(choice.what);
+        environment.Set("XDG_CONFIG_HOME", choice.configHome);
+        EXPECT_EQ(DefaultGameDataPath(choice.program), choice.expected);
+        EXPECT_TRUE(fs::is_directory(choice.expected.parent_path()));
+    }
+    // The lock file lies beside whichever file is used.
+    for (const fs::path& store : {portable / "Tressalo.INI", homeConfig}) {
+        InitGameData(store);
+        EXPECT_TRUE(fs::is_regular_file(store.parent_path() / ".Tressalo.INI.lock")) << store;
+        CloseGameData();
+    }
+    EXPECT_TRUE(fs::is_empty(bin));
+    fs::permissions(locked, fs::perms::owner_all, fs::perm_options::replace);
     fs::remove_all(tmp);
 }
 

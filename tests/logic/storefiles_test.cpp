@@ -13,6 +13,8 @@
 #include <fcntl.h>
 #include <functional>
 #include <optional>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <vector>
@@ -134,7 +136,7 @@ TEST_F(StoreFiles, FilesThatCannotBeReadOrReplacedAreLeftByteForByte) {
              fs::permissions(readOnly, fs::perms::owner_read | fs::perms::owner_exec);
              fs::create_symlink("read-only/Tressalo.INI", file);
          },
-         "", readOnly / "Tressalo.INI"},
+         "\nThe folder is read-only.", readOnly / "Tressalo.INI"},
     };
     for (const BadFile& bad : cases) {
         SCOPED_TRACE(bad.name);
@@ -174,6 +176,119 @@ TEST_F(StoreFiles, AFileItsOwnerCannotReadIsNeitherReadNorReplaced) {
         std::fputs(faults.c_str(), stderr);
         return faults.empty();
     }));
+}
+
+// What follows "Unable to write to <path>\n" in the refusal of write, or what
+// went wrong instead.
+std::string WhyRefused(const fs::path& path, const std::function<void()>& write) {
+    try {
+        write();
+        return "not refused";
+    } catch (const EStoreWriteError& error) {
+        const std::string text = error.what();
+        const std::string start = "Unable to write to " + path.string() + "\n";
+        return text.rfind(start, 0) == 0 ? text.substr(start.size()) : "said \"" + text + "\"";
+    }
+}
+
+void WriteAnOption() {
+    WriteIniInteger("Options", "CardSize", 0);
+}
+
+TEST_F(StoreFiles, RefusedWritesSayWhy) {
+    InitGameData(file);
+    fs::permissions(file, fs::perms::owner_read, fs::perm_options::replace);
+    EXPECT_EQ(WhyRefused(file, WriteAnOption), "The file is read-only.");
+    fs::permissions(file, fs::perms(0644), fs::perm_options::replace);
+    // A folder without write permission, read-only even for root.
+    fs::permissions(folder, fs::perms(0555), fs::perm_options::replace);
+    EXPECT_EQ(WhyRefused(file, WriteAnOption), "The folder is read-only.");
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace);
+    TIniFile nowhere(folder / "gone" / "Tressalo.INI");
+    EXPECT_EQ(WhyRefused(folder / "gone" / "Tressalo.INI",
+                         [&nowhere] { nowhere.WriteInteger("Main", "Init", 1); }),
+              "The folder does not exist.");
+    {
+        // Another copy holds the lock and changes nothing: the write gives up.
+        const TStoreLock other(file);
+        ASSERT_TRUE(other.Held());
+        EXPECT_EQ(WhyRefused(file, WriteAnOption),
+                  "Another copy of Tressalo, or another program, keeps the file locked.");
+    }
+    EXPECT_NO_THROW(WriteAnOption());
+    EXPECT_EQ(ReadIniInteger("Options", "CardSize", 1), 0);
+}
+
+// In a process of its own: a small memory disk over disk, filled up and then
+// made read-only.  Returns 77 where the system lets no process mount one.
+int RefusalsOnASmallDisk(const fs::path& disk) {
+    const auto writeMap = [](const char* file, const std::string& text) {
+        std::ofstream(file) << text;
+    };
+    if (::geteuid() == 0) {
+        if (::unshare(CLONE_NEWNS) != 0)
+            return 77;
+    } else {
+        const uid_t uid = ::geteuid();
+        const gid_t gid = ::getegid();
+        if (::unshare(CLONE_NEWUSER | CLONE_NEWNS) != 0)
+            return 77;
+        writeMap("/proc/self/setgroups", "deny");
+        writeMap("/proc/self/uid_map", "0 " + std::to_string(uid) + " 1");
+        writeMap("/proc/self/gid_map", "0 " + std::to_string(gid) + " 1");
+    }
+    if (::mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+        ::mount("tressalo", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        return 77;
+
+    const fs::path store = disk / "Tressalo.INI";
+    InitGameData(store);
+    const std::string before = ReadFile(store);
+    {
+        std::ofstream filler(disk / "filler", std::ios::binary);
+        const std::string block(4096, 'f');
+        while (filler.write(block.data(), static_cast<std::streamsize>(block.size())).flush()) {
+        }
+    }
+    std::string faults;
+    const auto expect = [&](const std::string& reason) {
+        const std::string why = WhyRefused(store, [] {
+            WriteIniString("Options", "Bitmap", std::string(1000, 'b'));
+        });
+        if (why != reason)
+            faults += "expected \"" + reason + "\", got \"" + why + "\"; ";
+        if (ReadFile(store) != before)
+            faults += "the file changed; ";
+    };
+    expect("The disk is full.");
+    fs::remove(disk / "filler");
+    if (::mount(nullptr, disk.c_str(), nullptr, MS_REMOUNT | MS_RDONLY, nullptr) != 0)
+        return 77;
+    expect("The disk is read-only.");
+    CloseGameData();
+    std::fputs(faults.c_str(), stderr);
+    return faults.empty() ? 0 : 1;
+}
+
+TEST_F(StoreFiles, AFullOrReadOnlyDiskIsNamed) {
+    const fs::path disk = folder / "disk";
+    fs::create_directory(disk);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        int code = 1;
+        try {
+            code = RefusalsOnASmallDisk(disk);
+        } catch (const std::exception& error) {
+            std::fputs(error.what(), stderr);
+        }
+        ::_exit(code); // never back into the test runner
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    if (WEXITSTATUS(status) == 77)
+        GTEST_SKIP() << "no memory disk of the test's own can be mounted here";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
 }
 
 TEST_F(StoreFiles, WritesGoThroughLinksToTheirTargets) {
@@ -371,21 +486,18 @@ TEST(StorePlace, NoFolderOthersCanReachIsEverUsed) {
     fs::create_directories(tmp / "bin");
     fs::create_directories(tmp / "runtime");
     fs::permissions(tmp / "runtime", fs::perms::owner_all, fs::perm_options::replace);
-    const char* home = std::getenv("HOME");
-    const std::optional<std::string> savedHome =
-        home ? std::optional(std::string(home)) : std::nullopt;
-    ::unsetenv("HOME");
-    ::unsetenv("XDG_CONFIG_HOME");
+    TEnvironment environment;
+    environment.Set("HOME", nullptr);
+    environment.Set("XDG_CONFIG_HOME", nullptr);
 
-    // A folder without write permission is not used, even by root.
-    fs::permissions(tmp / "bin", fs::perms(0555), fs::perm_options::replace);
-    ::setenv("XDG_RUNTIME_DIR", (tmp / "runtime").c_str(), 1);
+    // Without a home folder: the runtime folder when it is this user's alone.
+    environment.Set("XDG_RUNTIME_DIR", (tmp / "runtime").c_str());
     EXPECT_EQ(DefaultGameDataPath(tmp / "bin"), tmp / "runtime" / "Tressalo" / "Tressalo.INI");
     EXPECT_EQ(fs::status(tmp / "runtime" / "Tressalo").permissions(), fs::perms::owner_all);
     // A runtime folder others can enter is no private folder; nor is /tmp.
     fs::permissions(tmp / "runtime", fs::perms(0755), fs::perm_options::replace);
     EXPECT_EQ(DefaultGameDataPath(tmp / "bin"), fs::path());
-    ::unsetenv("XDG_RUNTIME_DIR");
+    environment.Set("XDG_RUNTIME_DIR", nullptr);
     EXPECT_EQ(DefaultGameDataPath(tmp / "bin"), fs::path());
 
     // Then the program says so once and runs with its defaults.
@@ -397,10 +509,6 @@ TEST(StorePlace, NoFolderOthersCanReachIsEverUsed) {
     }
     EXPECT_FALSE(GameDataOpen());
     EXPECT_EQ(ReadIniInteger("Options", "CardSize", 1), 1);
-
-    if (savedHome)
-        ::setenv("HOME", savedHome->c_str(), 1);
-    fs::permissions(tmp / "bin", fs::perms::owner_all, fs::perm_options::replace);
     fs::remove_all(tmp);
 }
 

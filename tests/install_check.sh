@@ -13,7 +13,7 @@ prefix=$stage/usr
 cmake --install "$build" --prefix "$prefix" >/dev/null
 
 status=0
-for file in bin/tressalo bin/Tressalo.hlp share/man/man6/tressalo.6 \
+for file in bin/tressalo share/tressalo/Tressalo.hlp share/man/man6/tressalo.6 \
   share/applications/tressalo.desktop share/metainfo/com.example.tressalo.metainfo.xml \
   share/icons/hicolor/48x48/apps/tressalo.png share/icons/hicolor/256x256/apps/tressalo.png \
   lib/tressalo/libtressalo_audio.so; do
@@ -26,4 +26,8 @@ appstreamcli validate-tree --no-net "$stage" || status=1
 # The manual page reads without a complaint from the formatter.
 warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$prefix/share/man/man6/tressalo.6" 2>&1 >/dev/null)
 [ -z "$warnings" ] || { echo "$warnings"; status=1; }
+# Nothing but programs goes into bin/.
+for file in "$prefix"/bin/*; do
+  [ -x "$file" ] && [ -f "$file" ] || { echo "not a program in bin/: ${file#"$prefix"/}"; status=1; }
+done
 exit $status

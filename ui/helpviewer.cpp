@@ -4,16 +4,18 @@
 #include "ui/application.h"
 #include "hands/pokercalc.h"
 #include "hands/scoring.h"
+#include "store/storefile.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QListWidget>
 #include <QMessageBox>
+#include <QScrollBar>
 #include <QSplitter>
 #include <QTextBrowser>
-#include <QTextStream>
 
 QPointer<THelpViewerForm> THelpViewerForm::instance_;
 
@@ -55,21 +57,21 @@ std::vector<THelpTopic> ParseHelpText(const QString& text) {
 }
 
 THelpViewerForm::THelpViewerForm(QWidget* parent)
-    : QWidget(parent, Qt::Window), lstTopics_(new QListWidget), txtTopic_(new QTextBrowser) {
+    : QWidget(parent, Qt::Window), lstTopics_(new QListWidget), splitter_(new QSplitter),
+      txtTopic_(new QTextBrowser) {
     setObjectName(QStringLiteral("HelpViewerForm"));
     setAttribute(Qt::WA_QuitOnClose, false);
     resize(760, 560);
     lstTopics_->setObjectName(QStringLiteral("lstTopics"));
     txtTopic_->setObjectName(QStringLiteral("txtTopic"));
     txtTopic_->setOpenLinks(false);
-    auto* splitter = new QSplitter;
-    splitter->addWidget(lstTopics_);
-    splitter->addWidget(txtTopic_);
-    splitter->setStretchFactor(1, 1);
-    splitter->setSizes({200, 560});
+    splitter_->addWidget(lstTopics_);
+    splitter_->addWidget(txtTopic_);
+    splitter_->setStretchFactor(1, 1);
+    splitter_->setSizes({200, 560});
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 4, 4, 4);
-    layout->addWidget(splitter);
+    layout->addWidget(splitter_);
     connect(lstTopics_, &QListWidget::currentRowChanged, this, [this] { lstTopicsClick(); });
     connect(txtTopic_, &QTextBrowser::anchorClicked, this,
             [this](const QUrl& url) { TopicLinkClick(url); });
@@ -78,22 +80,37 @@ THelpViewerForm::THelpViewerForm(QWidget* parent)
 bool THelpViewerForm::LoadHelpFile(const QString& path) {
     if (path == loadedFile_ && !topics_.empty())
         return true;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+    // Read as the store reads its file: a FIFO would block the program, a
+    // device or a huge file would fill its memory.
+    const TFileContents contents =
+        ReadRegularFile(QFile::encodeName(path).toStdString(), MaxHelpFileSize);
+    if (contents.Status != TFileStatus::Read)
         return false;
-    QTextStream in(&file);
-    in.setEncoding(QStringConverter::Utf8);
-    std::vector<THelpTopic> topics = ParseHelpText(in.readAll());
+    std::vector<THelpTopic> topics = ParseHelpText(QString::fromStdString(contents.Text));
     if (topics.empty())
         return false;
     topics_ = std::move(topics);
     loadedFile_ = path;
     const QSignalBlocker quiet(lstTopics_);
     lstTopics_->clear();
-    for (const THelpTopic& topic : topics_)
+    for (const THelpTopic& topic : topics_) {
         lstTopics_->addItem(topic.Title);
+        lstTopics_->item(lstTopics_->count() - 1)->setToolTip(topic.Title);
+    }
+    FitTopicList();
     currentTopic_ = -1;
     return true;
+}
+
+// The list is as wide as its longest title, so that every title shows whole
+// (within half the window; a narrower list still tells each title in its tip).
+void THelpViewerForm::FitTopicList() {
+    const int wanted = lstTopics_->sizeHintForColumn(0) + 2 * lstTopics_->frameWidth() +
+                       lstTopics_->verticalScrollBar()->sizeHint().width();
+    const QMargins margins = layout()->contentsMargins();
+    const int total = width() - margins.left() - margins.right() - splitter_->handleWidth();
+    const int list = std::min(wanted, total / 2);
+    splitter_->setSizes({list, total - list});
 }
 
 int THelpViewerForm::IndexOf(int number) const {
@@ -181,8 +198,16 @@ void SetApplicationHelpFile(const QString& path) {
     helpFile = path;
 }
 
+QString HelpFilePathFor(const QString& programFolder) {
+    const QDir folder(programFolder);
+    const QString installed =
+        QDir::cleanPath(folder.filePath(QStringLiteral("../share/tressalo/Tressalo.hlp")));
+    const QString beside = folder.filePath(QStringLiteral("Tressalo.hlp"));
+    return !QFileInfo::exists(installed) && QFileInfo::exists(beside) ? beside : installed;
+}
+
 QString DefaultHelpFilePath() {
-    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Tressalo.hlp"));
+    return HelpFilePathFor(QCoreApplication::applicationDirPath());
 }
 
 void ShowHelpTopic(int topic) {

@@ -13,14 +13,23 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+#include <cstddef>
 #include <vector>
 
 // ---- help, as every window asks for it ----
 
-// The help file, "Tressalo.hlp" beside the executable.
+// The help file, "Tressalo.hlp": installed, in share/tressalo/ beside the
+// executable's bin/ folder; in a build folder, beside the executable.
 QString ApplicationHelpFile();
 void SetApplicationHelpFile(const QString& path);
 QString DefaultHelpFilePath();
+// The help file for a program in programFolder: the installed one when it is
+// there, else the one beside the program, else (neither there) the installed
+// one's path, which the report of a missing file names.
+QString HelpFilePathFor(const QString& programFolder);
+
+// No help file is larger: anything larger is no help file of ours.
+inline constexpr std::size_t MaxHelpFileSize = 4 * 1024 * 1024;
 
 // Help topic numbers (each game's rules topic is in its catalogue row).
 namespace HelpTopic {
@@ -38,6 +47,7 @@ void ShowHelpTopic(int topic);
 void ShowHelpContents();
 
 class QListWidget;
+class QSplitter;
 class QTextBrowser;
 class QUrl;
 
@@ -55,7 +65,9 @@ class THelpViewerForm : public QWidget {
 public:
     explicit THelpViewerForm(QWidget* parent = nullptr);
 
-    // Loads the file; false (and nothing loaded) when it cannot be read.
+    // Loads the file; false (and nothing loaded) when it cannot be read or is
+    // no help file: only a regular file up to MaxHelpFileSize is read, and
+    // nothing else (a FIFO, a device, a folder) is ever opened.
     bool LoadHelpFile(const QString& path);
     // Shows a topic; false when the file has no such topic (the contents
     // page is shown instead).
@@ -76,8 +88,10 @@ private:
     void lstTopicsClick();
     void TopicLinkClick(const QUrl& url);
     int IndexOf(int number) const;
+    void FitTopicList();
 
     QListWidget* lstTopics_;
+    QSplitter* splitter_;
     QTextBrowser* txtTopic_;
     std::vector<THelpTopic> topics_;
     QString loadedFile_;

@@ -8,14 +8,23 @@
 #include "tests/gui/shelltesting.h"
 #include "shell/statsdialog.h"
 
+#include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <future>
 #include <set>
+#include <sys/stat.h>
+#include <thread>
 
 namespace {
 
@@ -161,7 +170,7 @@ TEST_F(AboutBox, F1OpensEachDialogsTopic) {
     }
 }
 
-TEST_F(AboutBox, RulesOpenTheGamesTopicAndAMissingFileIsReported) {
+TEST_F(AboutBox, RulesOpenEachGamesTopicAndLinksLeadToTopics) {
     TPokerMainForm form(StoreFile());
     SetApplicationHelpFile(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources/help/Tressalo.hlp"));
     // The rules topic of each game, in the launcher's order.
@@ -180,15 +189,62 @@ TEST_F(AboutBox, RulesOpenTheGamesTopicAndAMissingFileIsReported) {
     EXPECT_EQ(THelpViewerForm::Instance()->CurrentTopic(), 0);
     THelpViewerForm::Release();
 
-    SetApplicationHelpFile(FolderPath() + QStringLiteral("/missing.hlp"));
-    QString text;
-    AnswerMessageBox(QMessageBox::Ok, &text);
-    ShowHelpTopic(HelpTopic::Options);
-    EXPECT_TRUE(text.contains(QStringLiteral("missing.hlp")));
-    EXPECT_EQ(THelpViewerForm::Instance() ? THelpViewerForm::Instance()->isVisible() : false,
-              false);
-    THelpViewerForm::Release();
     form.close();
+}
+
+// Anything at the help file's path but a help file is reported at once: it is
+// never opened in a way that blocks, nor read without a limit.
+TEST_F(AboutBox, AnythingButAHelpFileIsReportedAtOnce) {
+    const QDir folder(FolderPath());
+    ASSERT_EQ(::mkfifo(QFile::encodeName(folder.filePath(QStringLiteral("fifo.hlp"))), 0600), 0);
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), folder.filePath(QStringLiteral("zero.hlp"))));
+    {
+        QFile huge(folder.filePath(QStringLiteral("huge.hlp"))); // sparse: no disk space taken
+        ASSERT_TRUE(huge.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(huge.resize(qint64{1} << 30));
+    }
+    ASSERT_TRUE(folder.mkdir(QStringLiteral("folder.hlp")));
+    // A help viewer that opens the FIFO blocks for good: the watchdog then
+    // ends the run with a message rather than leaving it hanging.
+    std::promise<void> done;
+    std::thread watchdog([finished = done.get_future()] {
+        if (finished.wait_for(std::chrono::seconds(20)) == std::future_status::timeout) {
+            std::fputs("The help viewer blocked on a help file that is no file.\n", stderr);
+            std::_Exit(1);
+        }
+    });
+    for (const char* kind : {"missing.hlp", "fifo.hlp", "zero.hlp", "huge.hlp", "folder.hlp"}) {
+        SCOPED_TRACE(kind);
+        SetApplicationHelpFile(folder.filePath(QLatin1String(kind)));
+        QString text;
+        AnswerMessageBox(QMessageBox::Ok, &text);
+        QElapsedTimer clock;
+        clock.start();
+        ShowHelpTopic(HelpTopic::Options);
+        EXPECT_LT(clock.elapsed(), 3000);
+        EXPECT_TRUE(text.contains(QLatin1String(kind)));
+        EXPECT_TRUE(text.contains(QStringLiteral("Help is not available.")));
+        EXPECT_FALSE(THelpViewerForm::Instance() && THelpViewerForm::Instance()->isVisible());
+    }
+    done.set_value();
+    watchdog.join();
+    THelpViewerForm::Release();
+}
+
+// Installed, the help file is in share/tressalo beside bin/; in a build
+// folder it sits beside the program.
+TEST(HelpFile, FoundInShareElseBesideTheProgram) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("share/tressalo")));
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    const QString installed = root.filePath(QStringLiteral("share/tressalo/Tressalo.hlp"));
+    const QString beside = root.filePath(QStringLiteral("bin/Tressalo.hlp"));
+    EXPECT_EQ(HelpFilePathFor(bin), installed); // neither: the report names this one
+    ASSERT_TRUE(QFile(beside).open(QIODevice::WriteOnly));
+    EXPECT_EQ(HelpFilePathFor(bin), beside);
+    ASSERT_TRUE(QFile(installed).open(QIODevice::WriteOnly));
+    EXPECT_EQ(HelpFilePathFor(bin), installed);
 }
 
 } // namespace

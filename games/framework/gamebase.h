@@ -52,6 +52,11 @@ public:
     int TotalScore = 0;
     int ScoreSystem = 2;
 
+    // Whether the hand in play has been played: a move made (MoveCount > 0)
+    // or what the game also counts as play.  A played hand is recorded when
+    // it is left, after a question while it is unfinished.
+    bool HandPlayed() const { return !closed_ && (MoveCount > 0 || PlayedWithoutMoves()); }
+
     // Leaves the hand in play (asking first while it is unfinished, recording
     // it when the game says so) and deals handNumber: -2 a new random deal,
     // -1 the same again, anything else that number.  False when the player
@@ -105,6 +110,8 @@ protected:
 
     // Poker Squares counts a hand replaced before any move as a game played.
     virtual bool RecordsHandWithoutMoves() const { return false; }
+    // Play that MoveCount does not count (a cash-in) also makes a hand played.
+    virtual bool PlayedWithoutMoves() const { return false; }
     // Empties every pile, deleting the cards; animate lets the deck shrink
     // visibly card by card before a new deal.
     virtual void EmptyPiles(bool animate);
@@ -131,4 +138,6 @@ private:
     std::vector<TPlaceFlags> placeFlags_;
     TPlaceFlags deckFlags_;
     bool undoEnabled_ = false;
+    // The window has closed: the hand is left and recorded, once.
+    bool closed_ = false;
 };

@@ -9,6 +9,7 @@
 #include "games/framework/gameoutside.h"
 #include "games/framework/placeflags.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,6 +22,12 @@ extern const std::string AbandonForExitQuestion;
 // Hand numbers understood by StartNewHand and DealHand.
 inline constexpr int NewRandomHand = -2;
 inline constexpr int SameHandAgain = -1;
+// Whether a chosen number deals that very hand (Select Hand, the command
+// line): every 32-bit number but the two above.
+constexpr bool IsDealNumber(long long number) {
+    return number >= INT32_MIN && number <= INT32_MAX && number != NewRandomHand &&
+           number != SameHandAgain;
+}
 
 class TGame {
 public:

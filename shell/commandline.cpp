@@ -2,13 +2,13 @@
 #include "shell/commandline.h"
 
 #include "shell/catalogue.h"
+#include "games/framework/gamebase.h"
 #include "store/gamedata.h"
 
 #include <QCommandLineParser>
+#include <cstdint>
 
 namespace {
-
-constexpr int HighestDealNumber = 32766;
 
 // Digits only: no sign, blank or fraction slips through.
 std::optional<int> WholeNumber(const QString& text) {
@@ -18,6 +18,38 @@ std::optional<int> WholeNumber(const QString& text) {
         if (c < QLatin1Char('0') || c > QLatin1Char('9'))
             return std::nullopt;
     return text.toInt();
+}
+
+// A hand number as Select Hand deals it: any 32-bit number but -1 (the same
+// again) and -2 (a new random one), written as digits after an optional minus.
+std::optional<int> DealNumber(const QString& text) {
+    const bool negative = text.startsWith(QLatin1Char('-'));
+    const QString digits = negative ? text.mid(1) : text;
+    if (digits.isEmpty() || digits.size() > 10)
+        return std::nullopt;
+    for (const QChar c : digits)
+        if (c < QLatin1Char('0') || c > QLatin1Char('9'))
+            return std::nullopt;
+    const long long value = negative ? -digits.toLongLong() : digits.toLongLong();
+    if (!IsDealNumber(value))
+        return std::nullopt;
+    return static_cast<int>(value);
+}
+
+// The option as it was typed (one dash or two, without a value): Qt names an
+// unknown option without its dashes.
+QString TypedOption(const QStringList& args, const QString& name) {
+    for (qsizetype i = 1; i < args.size(); ++i) {
+        const QString& arg = args[i];
+        if (arg == QLatin1String("--"))
+            break;
+        QString bare = arg;
+        while (bare.startsWith(QLatin1Char('-')))
+            bare.remove(0, 1);
+        if (arg.startsWith(QLatin1Char('-')) && bare.section(QLatin1Char('='), 0, 0) == name)
+            return arg.section(QLatin1Char('='), 0, 0);
+    }
+    return QStringLiteral("--") + name;
 }
 
 QString Quoted(const QString& text) {
@@ -74,7 +106,11 @@ TCommandLine ParseCommandLine(const QStringList& args) {
 
     const QString seeHelp = QStringLiteral(" (see tressalo --help)");
     if (!parser.parse(args)) {
-        // "Unknown option 'x'." reads as part of our line.
+        if (!parser.unknownOptionNames().isEmpty())
+            return Failure(QStringLiteral("unknown option ") +
+                           Quoted(TypedOption(args, parser.unknownOptionNames().constFirst())) +
+                           seeHelp);
+        // "Missing value after '--game'." reads as part of our line.
         QString error = parser.errorText();
         if (error.endsWith(QLatin1Char('.')))
             error.chop(1);
@@ -82,6 +118,10 @@ TCommandLine ParseCommandLine(const QStringList& args) {
             error[0] = error[0].toLower();
         return Failure(error + seeHelp);
     }
+    for (const QCommandLineOption* once : {&game, &deal})
+        if (parser.values(*once).size() > 1)
+            return Failure(TypedOption(args, once->names().constFirst()) +
+                           QStringLiteral(" is given more than once") + seeHelp);
     if (!parser.positionalArguments().isEmpty())
         return Failure(QStringLiteral("unexpected argument ") +
                        Quoted(parser.positionalArguments().constFirst()) + seeHelp);
@@ -100,17 +140,20 @@ TCommandLine ParseCommandLine(const QStringList& args) {
         result.Game = GameFromArgument(name);
         if (!result.Game)
             return Failure(QStringLiteral("unknown game ") + Quoted(name) +
-                           QStringLiteral(": give its name, such as \"%1\", or its number from "
-                                          "0 to %2")
+                           QStringLiteral(" after --game: give its name, such as \"%1\", or its "
+                                          "number from 0 to %2")
                                .arg(QString::fromStdString(GameInfo(0).Name()))
                                .arg(GameCount() - 1));
     }
     if (parser.isSet(deal)) {
         const QString number = parser.value(deal);
-        result.Deal = WholeNumber(number);
-        if (!result.Deal || *result.Deal > HighestDealNumber)
+        result.Deal = DealNumber(number);
+        if (!result.Deal)
             return Failure(QStringLiteral("bad hand number ") + Quoted(number) +
-                           QStringLiteral(": give a number from 0 to 32766"));
+                           QStringLiteral(" after --deal: give a whole number from %1 to %2, "
+                                          "but not -1 or -2")
+                               .arg(INT32_MIN)
+                               .arg(INT32_MAX));
         if (!result.Game)
             return Failure(QStringLiteral("--deal needs --game, the game to deal it in"));
     }
@@ -132,8 +175,9 @@ QString CommandLineHelp() {
                "  --game NAME|INDEX      open this game's window straight away, as\n"
                "                         Play does: its name in any case or its index\n") +
            games +
-           QStringLiteral("  --deal N               deal hand number N (0 to 32766) as the game's\n"
-                          "                         first hand instead of a random one\n"
+           QStringLiteral("  --deal N               deal hand number N as the game's first hand\n"
+                          "                         instead of a random one: any whole number\n"
+                          "                         but -1 and -2, as Select Hand deals\n"
                           "  -h, --help             print this help and exit\n"
                           "  -v, --version          print the version and exit\n"
                           "\n"

@@ -13,7 +13,7 @@ struct TCommandLine {
     enum TAction { Run, ShowHelp, ShowVersion, Fail };
     TAction Action = Run;
     std::optional<int> Game; // game index in the catalogue
-    std::optional<int> Deal; // hand number 0 to 32766
+    std::optional<int> Deal; // a hand number as Select Hand deals it (not -1, -2)
     QString Error;           // for Fail: one line, without a line break
 };
 

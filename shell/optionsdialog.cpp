@@ -6,6 +6,7 @@
 #include "cards/cardpile.h"
 #include "cards/views/cardpileview.h"
 #include "ui/colorvalue.h"
+#include "ui/picturefile.h"
 #include "store/gamedata.h"
 #include "resources/programresources.h"
 #include "store/sound/sound.h"
@@ -354,8 +355,7 @@ void TOptionsDialogForm::UpdateSampleBackground() {
     if (RadioButtonWallpaper->isChecked()) {
         tile = WallpaperTile(ListBoxWallpaper->currentRow());
     } else if (RadioButtonBitmap->isChecked()) {
-        if (BitmapFileExists())
-            tile = QImage(lblBitmapFilenameLong->text());
+        tile = LoadPictureFile(lblBitmapFilenameLong->text());
         if (tile.isNull()) {
             ImageWallpaper->hide();
             SetPanelColor(ColorButtonFace);

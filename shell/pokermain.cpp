@@ -296,13 +296,13 @@ void TPokerMainForm::FormPaint(QPainter& canvas) {
         canvas.drawPixmap(0, 0, *WallpaperBitmap);
     } else {
         // The same pixels the picture would hold: the tile repeated from the
-        // top-left corner over white.
+        // top-left corner over the table colour.
         if (!wallpaperTile_) {
             wallpaperTile_ = QPixmap::fromImage(StoredWallpaperTile());
             // Copied to the screen pixel for pixel, as the picture would be.
             wallpaperTile_->setDevicePixelRatio(ScreenScale(this));
         }
-        canvas.fillRect(Client->rect(), Qt::white);
+        canvas.fillRect(Client->rect(), WallpaperGround());
         if (!wallpaperTile_->isNull())
             canvas.drawTiledPixmap(Client->rect(), *wallpaperTile_);
     }

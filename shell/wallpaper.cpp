@@ -3,9 +3,10 @@
 
 #include "store/gamedata.h"
 #include "resources/programresources.h"
+#include "ui/colorvalue.h"
+#include "ui/picturefile.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QPainter>
 #include <memory>
 
@@ -66,13 +67,20 @@ QImage StoredWallpaperTile() {
     } else if (kind == 2) {
         const QString file =
             QString::fromStdString(ReadIniString("Options", "Bitmap", OptionDefaults::Bitmap));
-        if (!file.isEmpty() && QFileInfo(file).isFile())
-            tile = QImage(file);
+        tile = LoadPictureFile(file);
     }
     return tile;
 }
 
+QColor WallpaperGround() {
+    return ColorFromValue(ReadIniInteger("Options", "BGColor", OptionDefaults::BGColor));
+}
+
 void RebuildWallpaper() {
-    if (WallpaperBitmap)
-        TileImage(*WallpaperBitmap, StoredWallpaperTile());
+    if (!WallpaperBitmap)
+        return;
+    // The old picture goes: what the tile leaves uncovered (all of it, when
+    // the picture cannot be loaded) is the table colour.
+    WallpaperBitmap->fill(WallpaperGround());
+    TileImage(*WallpaperBitmap, StoredWallpaperTile());
 }

@@ -6,6 +6,7 @@
 // pile views paint from it with its top-left corner at their client origin.
 #pragma once
 
+#include <QColor>
 #include <QImage>
 #include <QPixmap>
 #include <QSize>
@@ -20,13 +21,16 @@ extern QPixmap* WallpaperBitmap;
 void CreateWallpaperBitmap(QSize size, double scale = 1.0);
 void FreeWallpaperBitmap();
 
-// Redraws WallpaperBitmap from the store: "BackgroundType" 1 tiles built-in
-// wallpaper "ImageNum" (12 or more, or below 0, counts as 0), 2 tiles the
-// picture file "Bitmap" when it exists; 0, any other kind, a missing or
-// unreadable file leave the picture as it was.
+// Redraws WallpaperBitmap from the store: the table colour ("BGColor"), then
+// over it "BackgroundType" 1 tiles built-in wallpaper "ImageNum" (12 or more,
+// or below 0, counts as 0), 2 tiles the picture file "Bitmap".  With any
+// other kind, or a picture that cannot be loaded (missing, damaged, too
+// large), the table colour is all the picture shows.
 void RebuildWallpaper();
 // The tile RebuildWallpaper would draw with; null when it would draw nothing.
 QImage StoredWallpaperTile();
+// The colour under the tile: the table colour from the store.
+QColor WallpaperGround();
 
 inline constexpr int WallpaperCount = 12;
 

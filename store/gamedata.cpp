@@ -248,12 +248,25 @@ TWindowPlacement LoadWindowPlacement(std::string_view section, int defaultWidth,
     const auto centred = [](int screen, int size) {
         return static_cast<int>((std::int64_t{screen} - size) / 2);
     };
+    // One axis: a size of 0 or less is no size, and its position is dropped
+    // with it, so the window comes back whole and centred.
+    const auto axis = [&](const char* sizeKey, const char* startKey, int defaultSize, int screen,
+                          int& size, int& start) {
+        size = ReadIniInteger(section, sizeKey, defaultSize);
+        if (size <= 0) {
+            size = defaultSize;
+            start = centred(screen, size);
+        } else {
+            start = ReadIniInteger(section, startKey, centred(screen, size));
+        }
+    };
     TWindowPlacement p;
-    p.Height = ReadIniInteger(section, "Height", defaultHeight);
-    p.Width = ReadIniInteger(section, "Width", defaultWidth);
-    p.Top = ReadIniInteger(section, "Top", centred(display.Height, p.Height));
-    p.Left = ReadIniInteger(section, "Left", centred(display.Width, p.Width));
+    axis("Height", "Top", defaultHeight, display.Height, p.Height, p.Top);
+    axis("Width", "Left", defaultWidth, display.Width, p.Width, p.Left);
     p.State = ReadIniInteger(section, "State", 2);
+    // Minimised, a window would start with nothing on the screen.
+    if (p.State == 1)
+        p.State = 0;
     return p;
 }
 

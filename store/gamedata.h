@@ -87,6 +87,11 @@ void RecordGameResult(int game, int score);
 void SaveGameStats(int game);
 void ClearGameStats();
 
+// A window's stored placement; missing sizes are the defaults given, missing
+// positions centre the window on the display, a missing state is maximised.
+// A stored size of 0 or less (a damaged or hand-edited file) counts as
+// missing, with its position: that axis takes the default size, centred.  A
+// window never starts minimised: a stored state 1 reads as normal.
 TWindowPlacement LoadWindowPlacement(std::string_view section, int defaultWidth, int defaultHeight);
 void SaveWindowPlacement(std::string_view section, const TWindowPlacement& placement);
 

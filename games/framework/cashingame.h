@@ -73,6 +73,9 @@ protected:
     virtual void LineCashedIn(int /*line*/) {}
 
     void HandReady() override { UpdateCashInChoices(); }
+    // A cash-in is play though it is no move: a hand with a line cashed in is
+    // asked about and recorded like one with moves.
+    bool PlayedWithoutMoves() const override { return !Sheet.Slots[0].IsEmpty(); }
     void SaveOwnState(TGameContext& context) const override;
     // The slots come back, are priced and shown, and the choices follow.
     void RestoreOwnState(const TGameContext& context) override;

@@ -41,8 +41,8 @@ void TGame::BindPiles(std::span<TCardPile* const> places, TCardPile* deck) {
 }
 
 bool TGame::StartNewHand(int handNumber) {
-    if (MoveCount > 0 || RecordsHandWithoutMoves()) {
-        if (MoveCount > 0 && HandInProgress() && !outside_.Confirm(AbandonForNewHandQuestion))
+    if (HandPlayed() || RecordsHandWithoutMoves()) {
+        if (HandPlayed() && HandInProgress() && !outside_.Confirm(AbandonForNewHandQuestion))
             return false;
         outside_.RecordResult(TotalScore);
     }
@@ -52,16 +52,16 @@ bool TGame::StartNewHand(int handNumber) {
 }
 
 bool TGame::CloseQuery() {
-    if (MoveCount > 0 && HandInProgress())
+    if (HandPlayed() && HandInProgress())
         return outside_.Confirm(AbandonForExitQuestion);
     return true;
 }
 
 void TGame::Close() {
-    if (MoveCount > 0)
+    if (HandPlayed())
         outside_.RecordResult(TotalScore);
     // A closed game leaves no hand behind: a second Close records nothing.
-    MoveCount = 0;
+    closed_ = true;
     EmptyPiles(false);
 }
 
@@ -85,6 +85,7 @@ void TGame::DealHand(int handNumber) {
     outside_.HandDealt();
     LayOutNewHand();
     MoveCount = 0;
+    closed_ = false;
     history_->ResetUndoHistory();
     SaveUndoState();
     SetUndoEnabled(false);

@@ -9,6 +9,7 @@
 #include "games/framework/gameoutside.h"
 #include "games/framework/placeflags.h"
 
+#include <cstdint>
 #include <memory>
 #include <span>
 #include <string>
@@ -21,6 +22,12 @@ extern const std::string AbandonForExitQuestion;
 // Hand numbers understood by StartNewHand and DealHand.
 inline constexpr int NewRandomHand = -2;
 inline constexpr int SameHandAgain = -1;
+// Whether a chosen number deals that very hand (Select Hand, the command
+// line): every 32-bit number but the two above.
+constexpr bool IsDealNumber(long long number) {
+    return number >= INT32_MIN && number <= INT32_MAX && number != NewRandomHand &&
+           number != SameHandAgain;
+}
 
 class TGame {
 public:
@@ -51,6 +58,11 @@ public:
     int MoveCount = 0;
     int TotalScore = 0;
     int ScoreSystem = 2;
+
+    // Whether the hand in play has been played: a move made (MoveCount > 0)
+    // or what the game also counts as play.  A played hand is recorded when
+    // it is left, after a question while it is unfinished.
+    bool HandPlayed() const { return !closed_ && (MoveCount > 0 || PlayedWithoutMoves()); }
 
     // Leaves the hand in play (asking first while it is unfinished, recording
     // it when the game says so) and deals handNumber: -2 a new random deal,
@@ -105,6 +117,8 @@ protected:
 
     // Poker Squares counts a hand replaced before any move as a game played.
     virtual bool RecordsHandWithoutMoves() const { return false; }
+    // Play that MoveCount does not count (a cash-in) also makes a hand played.
+    virtual bool PlayedWithoutMoves() const { return false; }
     // Empties every pile, deleting the cards; animate lets the deck shrink
     // visibly card by card before a new deal.
     virtual void EmptyPiles(bool animate);
@@ -131,4 +145,6 @@ private:
     std::vector<TPlaceFlags> placeFlags_;
     TPlaceFlags deckFlags_;
     bool undoEnabled_ = false;
+    // The window has closed: the hand is left and recorded, once.
+    bool closed_ = false;
 };

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -85,9 +86,15 @@ TEST_F(CommandLine, MistakesAreOneLineOnStandardErrorWithStatusTwoAndNoWindow) {
         const char* Says;
     };
     const TCase cases[] = {
-        {{"--bogus"}, "unknown option 'bogus'"},
-        {{"-x"}, "unknown option 'x'"},
+        // Options are named as they were typed, dashes and all.
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--bogus=3"}, "unknown option '--bogus'"},
+        {{"-x"}, "unknown option '-x'"},
+        {{"--game", "0", "-bogus"}, "unknown option '-bogus'"},
         {{"--game"}, "missing value after '--game'"},
+        {{"--game", "0", "--game", "1"}, "--game is given more than once"},
+        {{"--game", "0", "-game", "0"}, "--game is given more than once"},
+        {{"--game", "0", "--deal", "1", "--deal", "2"}, "--deal is given more than once"},
         {{"--game", "Poker Nothing"}, "unknown game 'Poker Nothing'"},
         {{"--game", "PokerSquares"}, "unknown game 'PokerSquares'"},
         {{"--game", "7"}, "unknown game '7'"},
@@ -96,10 +103,15 @@ TEST_F(CommandLine, MistakesAreOneLineOnStandardErrorWithStatusTwoAndNoWindow) {
         {{"--game", ""}, "unknown game ''"},
         // The table's eighth entry names no game.
         {{"--game", "future"}, "unknown game 'future'"},
-        {{"--game", "0", "--deal", "32767"}, "bad hand number '32767'"},
-        {{"--game", "0", "--deal", "-1"}, "bad hand number '-1'"},
+        // -1 and -2 stand for the same deal again and a new random one.
+        {{"--game", "0", "--deal", "-1"}, "bad hand number '-1' after --deal"},
+        {{"--game", "0", "--deal", "-2"}, "bad hand number '-2' after --deal"},
+        {{"--game", "0", "--deal", "2147483648"}, "bad hand number '2147483648'"},
+        {{"--game", "0", "--deal", "-2147483649"}, "bad hand number '-2147483649'"},
         {{"--game", "0", "--deal", "12a"}, "bad hand number '12a'"},
         {{"--game", "0", "--deal", " 5"}, "bad hand number ' 5'"},
+        {{"--game", "0", "--deal", "+5"}, "bad hand number '+5'"},
+        {{"--game", "0", "--deal", "-"}, "bad hand number '-'"},
         {{"--game", "0", "--deal", "4294967296"}, "bad hand number '4294967296'"},
         {{"--game", "0", "--deal"}, "missing value after '--deal'"},
         {{"--deal", "5"}, "--deal needs --game"},
@@ -172,12 +184,23 @@ TEST_F(CommandLine, GameOpensItsWindowWithTheDealInTheCaption) {
     EXPECT_GE(windows, 2);
 }
 
+// --deal deals every number Select Hand deals: any 32-bit number but -1
+// and -2.
 TEST_F(CommandLine, DealRangeEndsAndRandomDeal) {
-    for (const char* deal : {"0", "32766", "00042"}) {
+    const std::pair<const char*, const char*> deals[] = {
+        {"0", "0"},
+        {"32766", "32766"},
+        {"32767", "32767"},
+        {"00042", "42"},
+        {"-3", "-3"},
+        {"2147483647", "2147483647"},
+        {"-2147483648", "-2147483648"},
+    };
+    for (const auto& [deal, shown] : deals) {
         const TRun run = Run({"--game", "POKER SQUARES", "--deal", QString::fromLatin1(deal)});
         EXPECT_EQ(run.Status, 0) << run.Err.toStdString();
-        EXPECT_EQ(WindowCaption(run), QStringLiteral("Poker Squares [Hand Number %1]")
-                                          .arg(QString::number(QString::fromLatin1(deal).toInt())));
+        EXPECT_EQ(WindowCaption(run),
+                  QStringLiteral("Poker Squares [Hand Number %1]").arg(QString::fromLatin1(shown)));
     }
     // Without --deal the first hand is a random one.
     const TRun run = Run({"--game", "Poker Squares"});

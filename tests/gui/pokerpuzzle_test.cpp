@@ -103,4 +103,21 @@ TEST_F(PokerPuzzleWindow, CashInsByLabelAndMenuRefillFromTheDeck) {
     EXPECT_EQ(Game().MoveCount, 0);
 }
 
+// Lines cashed in without a slide are play: closing asks first, and the hand
+// is recorded with its points.
+TEST_F(PokerPuzzleWindow, ClosingAfterOnlyACashInAsksAndRecordsTheHand) {
+    Open();
+    Click(Label(0), {5, 5});
+    ASSERT_EQ(Game().MoveCount, 0);
+    const int score = Game().TotalScore;
+    host.answers = {false};
+    EXPECT_FALSE(form->close());
+    EXPECT_EQ(ReadIniInteger("Poker Puzzle", "Games", 0), 0);
+    EXPECT_TRUE(form->close());
+    EXPECT_EQ(host.questions,
+              QStringList(2, "Are you sure you want to abandon this hand and exit this game?"));
+    EXPECT_EQ(ReadIniInteger("Poker Puzzle", "Games", 0), 1);
+    EXPECT_EQ(ReadIniInteger("Poker Puzzle", "Score", -1), score);
+}
+
 } // namespace

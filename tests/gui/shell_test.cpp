@@ -9,8 +9,14 @@
 #include "tests/gui/shelltesting.h"
 #include "shell/statsdialog.h"
 #include "shell/wallpaper.h"
+#include "shell/shellgamehost.h"
+#include "games/pokersquares/window/pokersquaresform.h"
+#include "ui/picturefile.h"
 
 #include <QApplication>
+#include <QBuffer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QFile>
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -158,11 +164,13 @@ TEST_F(Launcher, RebuildWallpaperFollowsTheStore) {
     const QImage burlap = WallpaperTile(0);
     const QImage rocks = WallpaperTile(11);
     ASSERT_EQ(burlap.size(), QSize(100, 100));
+    WriteIniInteger("Options", "BGColor", 0x203040);
+    const QRgb tableColour = qRgb(0x40, 0x30, 0x20);
     const struct {
         int Kind;
         int ImageNum;
         std::string Bitmap;
-        const QImage* Expected; // null: unchanged (still white)
+        const QImage* Expected; // null: the table colour
     } cases[] = {{0, 11, "", nullptr},
                  {2, 0, "/nowhere/gone.bmp", nullptr},
                  {2, 0, garbage.toStdString(), nullptr},
@@ -180,12 +188,83 @@ TEST_F(Launcher, RebuildWallpaperFollowsTheStore) {
         for (QPoint at : {QPoint(0, 0), QPoint(1000, 700), QPoint(455, 333)}) {
             const QRgb expected = c.Expected ? c.Expected->pixel(at.x() % c.Expected->width(),
                                                                  at.y() % c.Expected->height())
-                                             : qRgb(255, 255, 255);
+                                             : tableColour;
             EXPECT_EQ(result.pixel(at), expected) << c.Kind << " " << c.ImageNum;
         }
     }
     FreeWallpaperBitmap();
     EXPECT_EQ(WallpaperBitmap, nullptr);
+}
+
+// Picture files that cannot be loaded: missing, cut short, or larger than a
+// picture may be.  The launcher and a game window show the table colour.
+TEST_F(Launcher, APictureThatCannotBeLoadedShowsTheTableColour) {
+    const QString missing = FolderPath() + QStringLiteral("/gone.png");
+    const QString truncated = FolderPath() + QStringLiteral("/truncated.png");
+    const QString huge = FolderPath() + QStringLiteral("/huge.bmp");
+    {
+        QImage noise(300, 300, QImage::Format_RGB32);
+        for (int y = 0; y < noise.height(); ++y)
+            for (int x = 0; x < noise.width(); ++x)
+                noise.setPixel(x, y, qRgb(x * 7 % 256, y * 13 % 256, (x * y) % 256));
+        QByteArray png;
+        QBuffer buffer(&png);
+        ASSERT_TRUE(buffer.open(QIODevice::WriteOnly) && noise.save(&buffer, "PNG"));
+        QFile file(truncated);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(png.left(png.size() / 2));
+    }
+    {
+        // The header of a 30000 x 30000 picture (900 million pixels) and a few
+        // of its pixels.
+        QByteArray bmp(54, '\0');
+        const auto put = [&bmp](int at, quint32 value, int bytes) {
+            for (int i = 0; i < bytes; ++i)
+                bmp[at + i] = static_cast<char>((value >> (8 * i)) & 0xFF);
+        };
+        bmp[0] = 'B';
+        bmp[1] = 'M';
+        put(2, 54 + 64, 4);
+        put(10, 54, 4);
+        put(14, 40, 4);
+        put(18, 30000, 4);
+        put(22, 30000, 4);
+        put(26, 1, 2);
+        put(28, 24, 2);
+        QFile file(huge);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bmp + QByteArray(64, '\x7f'));
+    }
+    EXPECT_TRUE(LoadPictureFile(huge).isNull());
+    OpenStore();
+    WriteIniInteger("Options", "BackgroundType", 2);
+    WriteIniInteger("Options", "BGColor", 0x203040);
+    CloseGameData();
+    const QColor tableColour(0x40, 0x30, 0x20);
+    // The table picture is made the size of the display, as the program makes it.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    SetDisplayInfo({screen.width(), screen.height(), 24, 1});
+    TShellGameHost shellHost;
+    SetGameHost(&shellHost);
+    for (const QString& picture : {missing, truncated, huge}) {
+        SCOPED_TRACE(picture.toStdString());
+        TPokerMainForm launcher(StoreFile());
+        WriteIniString("Options", "Bitmap", picture.toStdString());
+        launcher.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
+        EXPECT_EQ(launcher.Client->grab().toImage().pixelColor(2, 40), tableColour);
+        {
+            TPokerSquaresForm game(CatalogueRowOf<TPokerSquaresForm>().Traits);
+            game.show();
+            ASSERT_TRUE(QTest::qWaitForWindowExposed(&game));
+            const QImage table = game.grab().toImage();
+            EXPECT_EQ(table.pixelColor(2, 2), tableColour);
+            EXPECT_EQ(table.pixelColor(2, table.height() - 3), tableColour);
+            game.close();
+        }
+        launcher.close();
+    }
+    SetGameHost(nullptr);
 }
 
 TEST_F(Launcher, HiddenWindowsAreMadeOnFirstUseAndKept) {

@@ -73,6 +73,49 @@ TEST_F(StoredPlacement, GameWindowOffScreenIsCentred) {
     form.close();
 }
 
+// A hand-edited size of 0 or less opens the window at its base size, centred,
+// and what is written back is a sound placement.
+TEST_F(StoredPlacement, GameWindowWithNoSizeOpensAtItsBaseSizeCentred) {
+    // Centred on the display the store is told of, as in the program.
+    const QSize screen = QGuiApplication::primaryScreen()->size();
+    SetDisplayInfo({screen.width(), screen.height(), 16, 1});
+    Store("Poker Squares", 900, 700, 0, -5, 0);
+    {
+        TPokerSquaresForm form(CatalogueRowOf<TPokerSquaresForm>().Traits);
+        form.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+        const TSize base = form.Table().BaseWindowSize();
+        EXPECT_EQ(form.size(), QSize(base.Width, base.Height).expandedTo(form.minimumSize()));
+        EXPECT_TRUE(Screen().contains(form.geometry())) << form.geometry().x();
+        EXPECT_LE((form.geometry().center() - Screen().center()).manhattanLength(), 8);
+        form.close();
+    }
+    EXPECT_GT(ReadIniInteger("Poker Squares", "Width", 0), 0);
+    EXPECT_GT(ReadIniInteger("Poker Squares", "Height", 0), 0);
+}
+
+// A window closed minimised comes back normal at its bounds: neither the
+// launcher nor a game window ever starts minimised.
+TEST_F(StoredPlacement, NoWindowStartsMinimised) {
+    Store("Main", 10, 20, 600, 450, 1);
+    CloseGameData();
+    {
+        TPokerMainForm launcher(StoreFile());
+        launcher.show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&launcher));
+        EXPECT_FALSE(launcher.isMinimized());
+        EXPECT_EQ(launcher.size(), QSize(600, 450));
+        launcher.close();
+    }
+    Store("Poker Squares", 10, 20, 700, 560, 1);
+    TPokerSquaresForm form(CatalogueRowOf<TPokerSquaresForm>().Traits);
+    form.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&form));
+    EXPECT_FALSE(form.isMinimized());
+    EXPECT_EQ(form.size(), QSize(700, 560));
+    form.close();
+}
+
 } // namespace
 
 TEST(WindowPlacementFit, PlacementsFitA1024By768Screen) {

@@ -205,4 +205,82 @@ TEST_F(PokerPuzzle, AHandIsOverOnlyWhenTheTenthSlotIsFilled) {
         EXPECT_EQ(game.PlaceFlags(place).State, place == 12 ? PileMark::Lattice : PileMark::Blank);
 }
 
+// A cash-in is play although only slides are moves: a hand with a line cashed
+// in and no slide is asked about and recorded, whichever way it is left.
+TEST_F(PokerPuzzle, AHandWithOnlyCashInsIsAskedAboutAndRecordedWhenLeft) {
+    enum class Leave { NewHand, Redeal, Select, Close };
+    struct Case {
+        const char* Name;
+        Leave By;
+        bool Answer;
+    };
+    const Case cases[] = {
+        {"new hand, No", Leave::NewHand, false},   {"new hand, Yes", Leave::NewHand, true},
+        {"redeal, No", Leave::Redeal, false},      {"redeal, Yes", Leave::Redeal, true},
+        {"select hand, No", Leave::Select, false}, {"select hand, Yes", Leave::Select, true},
+        {"close, No", Leave::Close, false},        {"close, Yes", Leave::Close, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        RecordingOutside world;
+        TPokerPuzzleGame puzzle{world};
+        puzzle.DealHand(9);
+        puzzle.CashInLine(0);
+        puzzle.CashInLine(9);
+        ASSERT_EQ(puzzle.MoveCount, 0); // still only slides count
+        const int score = puzzle.TotalScore;
+        ASSERT_GT(score, 0);
+        world.answer = c.Answer;
+        bool left = false;
+        switch (c.By) {
+        case Leave::NewHand: left = puzzle.StartNewHand(NewRandomHand); break;
+        case Leave::Redeal: left = puzzle.StartNewHand(SameHandAgain); break;
+        case Leave::Select: left = puzzle.StartNewHand(77); break;
+        case Leave::Close:
+            left = puzzle.CloseQuery();
+            if (left)
+                puzzle.Close();
+            break;
+        }
+        EXPECT_EQ(left, c.Answer);
+        ASSERT_EQ(world.questions.size(), 1u);
+        EXPECT_EQ(world.questions[0],
+                  c.By == Leave::Close ? AbandonForExitQuestion : AbandonForNewHandQuestion);
+        if (!c.Answer) {
+            // No keeps the hand as it was.
+            EXPECT_TRUE(world.results.empty());
+            EXPECT_EQ(puzzle.HandNumber(), 9);
+            EXPECT_EQ(puzzle.TotalScore, score);
+            continue;
+        }
+        EXPECT_EQ(world.results, std::vector<int>{score});
+        if (c.By == Leave::Close) {
+            puzzle.Close(); // the window going away records nothing more
+            EXPECT_EQ(world.results.size(), 1u);
+        } else {
+            // The new hand starts unplayed: leaving it at once asks nothing.
+            if (c.By == Leave::Redeal) {
+                EXPECT_EQ(puzzle.HandNumber(), 9);
+            }
+            if (c.By == Leave::Select) {
+                EXPECT_EQ(puzzle.HandNumber(), 77);
+            }
+            EXPECT_TRUE(puzzle.StartNewHand(NewRandomHand));
+            EXPECT_EQ(world.questions.size(), 1u);
+            EXPECT_EQ(world.results.size(), 1u);
+        }
+    }
+}
+
+// An undone cash-in is no play: the hand is back at its deal.
+TEST_F(PokerPuzzle, AnUndoneCashInLeavesNothingToAskOrRecord) {
+    game.DealHand(9);
+    game.CashInLine(0);
+    game.Undo();
+    EXPECT_TRUE(game.CloseQuery());
+    EXPECT_TRUE(game.StartNewHand(NewRandomHand));
+    EXPECT_TRUE(outside.questions.empty());
+    EXPECT_TRUE(outside.results.empty());
+}
+
 } // namespace

@@ -225,6 +225,34 @@ TEST_F(Store, WindowPlacementDefaultsAndRoundTrip) {
     EXPECT_EQ(big.Left, -50);
 }
 
+// Damaged sizes read as absent on their axis (the default size, centred on
+// the 1024 x 768 display), and a window never starts minimised.
+TEST_F(Store, DamagedPlacementsReadSafely) {
+    struct Case {
+        const char* stored;
+        TWindowPlacement read;
+    };
+    const Case cases[] = {
+        {"Left=900\nTop=700\nWidth=0\nHeight=0\nState=0\n", {242, 180, 540, 407, 0}},
+        {"Left=900\nTop=700\nWidth=-600\nHeight=-2147483648\nState=0\n", {242, 180, 540, 407, 0}},
+        {"Left=10\nTop=700\nWidth=600\nHeight=-1\nState=2\n", {10, 180, 600, 407, 2}},
+        {"Left=900\nTop=20\nWidth=0\nHeight=450\nState=0\n", {242, 20, 540, 450, 0}},
+        {"Left=10\nTop=20\nWidth=1\nHeight=1\nState=0\n", {10, 20, 1, 1, 0}}, // sizes kept
+        {"Left=10\nTop=20\nWidth=600\nHeight=450\nState=1\n", {10, 20, 600, 450, 0}},
+        {"State=1\n", {242, 180, 540, 407, 0}},
+        {"State=3\n", {242, 180, 540, 407, 3}}, // left to the window: nothing changes
+    };
+    InitGameData(file);
+    for (const Case& c : cases) {
+        WriteFile(file, std::string("[X]\n") + c.stored);
+        const TWindowPlacement p = LoadWindowPlacement("X", 540, 407);
+        EXPECT_EQ(
+            std::vector<int>({p.Left, p.Top, p.Width, p.Height, p.State}),
+            std::vector<int>({c.read.Left, c.read.Top, c.read.Width, c.read.Height, c.read.State}))
+            << c.stored;
+    }
+}
+
 TEST_F(Store, RefusedWritesRaiseAndNeverDamageTheFile) {
     InitGameData(file);
     const std::string before = ReadFile(file);

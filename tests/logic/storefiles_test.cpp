@@ -449,9 +449,11 @@ TEST_F(StoreFiles, ReadsSeeTheFileAsItIsOnDiskNow) {
 TEST_F(StoreFiles, StoredNumbersAtTheirLimits) {
     WriteFile(file, "[Main]\nInit=1\n[X]\nHeight=-2147483648\nWidth=2147483647\n");
     InitGameData(file);
-    // The centring defaults of extreme sizes are worked out without overflow.
+    // The centring defaults of extreme sizes are worked out without overflow;
+    // a negative size is no size.
     const TWindowPlacement extreme = LoadWindowPlacement("X", 540, 407);
-    EXPECT_EQ(extreme.Top, 1073742208);
+    EXPECT_EQ(extreme.Height, 407);
+    EXPECT_EQ(extreme.Top, 180);
     EXPECT_EQ(extreme.Left, -1073741311);
 
     struct Limit {

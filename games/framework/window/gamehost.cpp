@@ -2,11 +2,12 @@
 #include "games/framework/window/gamehost.h"
 
 #include "ui/application.h"
+#include "ui/colorvalue.h"
+#include "ui/picturefile.h"
 #include "store/gamedata.h"
 #include "games/framework/window/selecthand.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
 #include <QMessageBox>
@@ -149,16 +150,16 @@ void TGameHost::RebuildWallpaper() {
         if (!wallpaper_)
             qAddPostRoutine([] { standIn.Release(); });
         wallpaper_ = std::make_unique<QPixmap>(size);
-        wallpaper_->fill(Qt::white);
     }
+    // The table colour shows where no tile lies: everywhere when the picture
+    // cannot be loaded.
+    wallpaper_->fill(ColorFromValue(ReadIniInteger("Options", "BGColor", OptionDefaults::BGColor)));
     const int type = ReadIniInteger("Options", "BackgroundType", OptionDefaults::BackgroundType);
     QImage tile;
     if (type == 1) {
         tile = WovenTile();
     } else if (type == 2) {
-        const QString file = QString::fromStdString(ReadIniString("Options", "Bitmap", ""));
-        if (QFileInfo::exists(file))
-            tile.load(file);
+        tile = LoadPictureFile(QString::fromStdString(ReadIniString("Options", "Bitmap", "")));
     }
     if (tile.isNull())
         return;

@@ -9,7 +9,6 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -119,7 +118,7 @@ bool TGameHost::Confirm(QWidget* parent, const QString& question) {
 }
 
 void TGameHost::ReportError(QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, ApplicationTitle(), message);
+    ShowErrorMessage(parent, message);
 }
 
 bool TGameHost::ShowOptions(QWidget* /*parent*/) {
@@ -133,7 +132,7 @@ void TGameHost::ShowHelp(QWidget* /*parent*/, int /*topic*/) {}
 int TGameHost::SelectHand(QWidget* gameWindow, int currentHand) {
     TSelectHandForm dialog(gameWindow);
     dialog.HelpRequested = [this, &dialog] { ShowHelp(&dialog, TSelectHandForm::HelpContext); };
-    return SelectHandNumber(dialog, currentHand);
+    return SelectHandNumber(dialog, currentHand, gameWindow);
 }
 
 const QPixmap* TGameHost::Wallpaper() {

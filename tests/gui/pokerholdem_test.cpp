@@ -309,10 +309,14 @@ TEST_F(PokerHoldemWindow, FittedCardsTakeTheRoomOfEveryWindowSize) {
                         std::min(2.0f * static_cast<float>(card.width()) / 72, closed));
         EXPECT_EQ(form->DeckPileView->x(), form->PanelScore->x());
         EXPECT_LE(form->DeckPileView->geometry().right(), form->PanelScore->geometry().right());
-        // The table stands in the middle from top to bottom.
+        // The table stands in the middle from top to bottom (where only that
+        // leaves the panel too little margin, the cards go halfway between
+        // the top and the panel: within a gap of the middle).
         const int above = form->DeckPileView->y();
         const int below = form->height() - form->PanelScore->geometry().bottom() - 1;
-        EXPECT_LE(std::abs(above - below), 1) << above << " above, " << below << " below";
+        EXPECT_LE(std::abs(above - below), ScaledControlLength(8, fitted))
+            << above << " above, " << below << " below";
+        EXPECT_GE(below, 8);
     }
     EXPECT_GT(previous, 2 * 72);
 }

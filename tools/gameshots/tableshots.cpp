@@ -2,26 +2,35 @@
 // Every game window in play at each card size (small, large, fitted) on a dark
 // wallpaper and on a light colour, saved as screenshots:
 //   tableshots OUTDIR [WIDTH HEIGHT [GAME]]
+//   tableshots OUTDIR --dialogs
 // Without a size each window has its base size for the card size (fitted
 // cards: the large cards' base size); with one, every window has that client
-// size.  GAME (0 to 6) shoots that game alone.  Run it under Xvfb with a
-// screen larger than the size asked.
+// size.  GAME (0 to 6) shoots that game alone.  With --dialogs, the
+// statistics, Select Hand and options windows and a question opened over a
+// game window, the whole screen each (run it under a window manager to see
+// their title bars).  Run it under Xvfb with a screen larger than the size
+// asked.
 #include "cards/views/cardimages.h"
 #include "games/framework/window/gameform.h"
 #include "games/pokerholdem/window/pokerholdemform.h"
 #include "games/pokersquares/window/pokersquaresform.h"
 #include "games/pokeryacht/window/pokeryachtform.h"
 #include "shell/catalogue.h"
+#include "shell/sharedforms.h"
 #include "shell/shellgamehost.h"
 #include "store/gamedata.h"
 #include "tools/gameshots/shots.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QScreen>
 #include <QTest>
+#include <QTimer>
 
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
+#include <utility>
 
 namespace {
 
@@ -91,6 +100,38 @@ void Shoot(const QString& folder, const TGameInfo& game, const TTable& table, in
     form->hide(); // no question about the unfinished hand
 }
 
+// Each dialog a game window opens, over it, as the screen shows it.
+void ShootDialogs(const QString& folder) {
+    TSharedForms forms;
+    WriteIniInteger("Options", "BackgroundType", 1);
+    WriteIniInteger("Options", "ImageNum", 11);
+    WriteIniInteger("Options", "CardSize", 1);
+    PlaceShotWindow("Poker Squares", 700, 560);
+    TPokerSquaresForm form(CatalogueRowOf<TPokerSquaresForm>().Traits);
+    form.show();
+    (void)QTest::qWaitForWindowExposed(&form);
+    QTest::qWait(300);
+    Play(form);
+    const std::pair<const char*, std::function<void()>> dialogs[] = {
+        {"statistics", [&] { form.btnStatsClick(); }},
+        {"selecthand", [&] { form.mnuSelectHandClick(); }},
+        {"options", [&] { form.btnOptionsClick(); }},
+        {"question", [&] { form.btnNewHandClick(); }},
+    };
+    for (const auto& [name, open] : dialogs) {
+        const QString file = QStringLiteral("%1/dialog-%2.png").arg(folder, QLatin1String(name));
+        QTimer::singleShot(600, [file] {
+            if (QScreen* screen = QGuiApplication::primaryScreen())
+                screen->grabWindow(0).save(file);
+            std::printf("%s\n", qPrintable(file));
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->reject();
+        });
+        open();
+    }
+    form.hide();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -105,6 +146,10 @@ int main(int argc, char* argv[]) {
     if (const QScreen* screen = QGuiApplication::primaryScreen())
         SetDisplayInfo({screen->size().width(), screen->size().height(), 24, 1});
     ConnectGameWindows();
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("--dialogs")) {
+        ShootDialogs(session.Folder());
+        return 0;
+    }
     for (const TGameInfo& game : GameCatalogue()) {
         if (only >= 0 && game.Traits.Index != only)
             continue;

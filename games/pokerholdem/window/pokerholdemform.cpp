@@ -143,25 +143,18 @@ namespace {
 // left of the deck with its buttons, Deal and Cash In under the hand and the
 // hand's panel between those two (or under them when they leave no room).
 // The panel and the buttons grow with fitted cards, the deck's fan closes up
-// to the panel's width rather than push the hand aside, and the whole table
-// stands in the middle from top to bottom (centred).
+// to the panel's width rather than push the hand aside, and (centred) the
+// deck stands right above the panel with the whole table in the middle from
+// top to bottom, where that leaves the panel its margin.
 struct THoldemTable {
     TRect Panel, Deck, Deal, CashIn, HandPanel;
     THoldHandLayout Hand;
     float FanStep = DeckStep; // the deck's
 
-    std::vector<TRect*> Each() {
-        std::vector<TRect*> each{&Panel, &Deck, &Deal, &CashIn, &HandPanel};
-        for (std::size_t i = 0; i < HandPositions; ++i) {
-            each.push_back(&Hand.Cards[i]);
-            each.push_back(&Hand.Holds[i]);
-        }
-        return each;
-    }
-    std::vector<TRect> All() {
-        std::vector<TRect> all;
-        for (const TRect* r : Each())
-            all.push_back(*r);
+    std::vector<TRect> All() const {
+        std::vector<TRect> all{Panel, Deck, Deal, CashIn, HandPanel};
+        all.insert(all.end(), Hand.Cards.begin(), Hand.Cards.end());
+        all.insert(all.end(), Hand.Holds.begin(), Hand.Holds.end());
         return all;
     }
 };
@@ -173,9 +166,14 @@ THoldemTable PlanTable(TSize client, TSize madePanel, TSize card, float deckStep
     const TSize handPanel = ScaledControl(HandPanelSize, card);
     const int gap = ScaledControlLength(8, card);
     const int panelLeft = client.Width - panel.Width - 8;
-    const int panelTop = client.Height - panel.Height - 8;
+    int panelTop = client.Height - panel.Height - 8;
+    int top = (panelTop - card.Height) / 2;
+    const int centredTop = (client.Height - (card.Height + gap + panel.Height)) / 2;
+    if (centred && centredTop >= 8) {
+        top = centredTop;
+        panelTop = top + card.Height + gap;
+    }
     t.Panel = {panelLeft, panelTop, panel.Width, panel.Height};
-    const int top = (panelTop - card.Height) / 2;
     const float closed = static_cast<float>(panel.Width - card.Width) / static_cast<float>(DeckFan);
     t.FanStep = std::min(deckStep, closed);
     const int deckWidth = static_cast<int>(DeckFan * t.FanStep + static_cast<float>(card.Width));
@@ -191,12 +189,6 @@ THoldemTable PlanTable(TSize client, TSize madePanel, TSize card, float deckStep
     const bool besideDeal = first.Left + tableButton.Width < handLeft;
     t.HandPanel = {handLeft, besideDeal ? buttonsTop : buttonsTop + tableButton.Height + gap,
                    handPanel.Width, handPanel.Height};
-    if (centred) {
-        // The room above the cards is shared with the room under the panel.
-        const int up = (top - 8) / 2;
-        for (TRect* r : t.Each())
-            r->Top -= up;
-    }
     return t;
 }
 
@@ -209,10 +201,10 @@ void TPokerHoldemForm::LayOutTable() {
     auto stepFor = [&](TSize card) { return Table().CardOffset(DeckStep, card); };
     const bool centred = Table().CardsFitWindow();
     const TSize card = Table().ApplyCardSize([&](TSize candidate) {
-        THoldemTable t = PlanTable(client, panel, candidate, stepFor(candidate), centred);
+        const THoldemTable t = PlanTable(client, panel, candidate, stepFor(candidate), centred);
         return AllInsideApart(t.All(), client) && HoldHandKeepsGaps(t.Hand, MinCardGap(candidate));
     });
-    THoldemTable t = PlanTable(client, panel, card, stepFor(card), centred);
+    const THoldemTable t = PlanTable(client, panel, card, stepFor(card), centred);
     auto place = [](QWidget* widget, const TRect& r) {
         widget->setGeometry(r.Left, r.Top, r.Width, r.Height);
     };

@@ -2,6 +2,7 @@
 #include "shell/aboutbox.h"
 
 #include "ui/application.h"
+#include "ui/dialogframe.h"
 #include "ui/helpviewer.h"
 #include "store/gamedata.h"
 #include "resources/programresources.h"
@@ -14,7 +15,6 @@
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QScreen>
 
 namespace {
 
@@ -42,7 +42,7 @@ QString FontSizeText(int dotsPerInch) {
 TAboutBoxForm::TAboutBoxForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AboutBoxForm"));
     setFixedSize(368, 239);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    SetDialogFrame(this);
 
     Panel1 = new QFrame(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -98,21 +98,6 @@ TAboutBoxForm::TAboutBoxForm(QWidget* parent) : QDialog(parent) {
     imgIcon->setPixmap(ProgramIcon().pixmap(32, 32));
     Label4->setText(QString::fromLatin1(MakersWebAddress));
     Label4->adjustSize();
-
-    // Centred over the launcher, pulled back inside the screen.
-    if (parent) {
-        const QWidget* main = parent->window();
-        int left = main->x() + (main->frameGeometry().width() - width()) / 2;
-        int top = main->y() + (main->frameGeometry().height() - height()) / 2;
-        if (const QScreen* screen = main->screen()) {
-            const QSize area = screen->size();
-            if (left + width() > area.width())
-                left = area.width() - width();
-            if (top + height() > area.height())
-                top = area.height() - height();
-        }
-        move(left, top);
-    }
 }
 
 QString TAboutBoxForm::VersionLine() {

@@ -2,6 +2,7 @@
 #include "shell/optionsdialog.h"
 
 #include "ui/application.h"
+#include "ui/dialogframe.h"
 #include "ui/helpviewer.h"
 #include "cards/cardpile.h"
 #include "cards/views/cardpileview.h"
@@ -26,7 +27,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QTabWidget>
 
@@ -84,7 +84,7 @@ TOptionsDialogForm::TOptionsDialogForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("OptionsDialogForm"));
     setWindowTitle(QStringLiteral("Options"));
     setFixedSize(394, 293);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    SetDialogFrame(this);
 
     pageBackground = Named(new QTabWidget(this), "pageBackground", QRect(9, 8, 376, 241));
     tabGeneral = new QWidget;
@@ -265,19 +265,7 @@ bool TOptionsDialogForm::BitmapFileExists() const {
 }
 
 void TOptionsDialogForm::FormShow() {
-    // 2: centred over the launcher, pulled back inside the screen.
-    if (const QWidget* launcher = LauncherWindow()) {
-        const QRect main = launcher->frameGeometry();
-        int left = main.left() + (main.width() - width()) / 2;
-        int top = main.top() + (main.height() - height()) / 2;
-        if (const QScreen* screen = launcher->screen()) {
-            if (left + width() > screen->size().width())
-                left = screen->size().width() - width();
-            if (top + height() > screen->size().height())
-                top = screen->size().height() - height();
-        }
-        move(left, top);
-    }
+    // 2: the window stands centred over the window that opened it (ExecOver).
     // 3: the sound switches; mute bits are not shown.
     LoadSoundSettings();
     const int mask = SoundEnableMask;

@@ -15,6 +15,7 @@
 #include "store/sound/sound.h"
 #include "ui/application.h"
 #include "ui/colorvalue.h"
+#include "ui/dialogframe.h"
 #include "ui/helpviewer.h"
 #include "ui/windowplacement.h"
 
@@ -367,7 +368,7 @@ void TPokerMainForm::btnRulesClick() {
 
 void TPokerMainForm::mnuOptionsClick() {
     if (TOptionsDialogForm* options = SharedOptionsDialog())
-        options->exec();
+        ExecOver(*options, this);
     RebuildWallpaper();
     SetWindowColor(ReadIniInteger("Options", "BGColor", OptionDefaults::BGColor));
     if (OptionsAppearanceChanged)
@@ -376,7 +377,7 @@ void TPokerMainForm::mnuOptionsClick() {
 
 void TPokerMainForm::mnuStatisticsClick() {
     if (TStatsDialogForm* stats = SharedStatsDialog())
-        stats->exec();
+        ExecOver(*stats, this);
     lstGamesClick();
 }
 
@@ -394,7 +395,7 @@ void TPokerMainForm::mnuVisitBrenvikOnTheWebClick() {
 
 void TPokerMainForm::About1Click() {
     TAboutBoxForm about(this);
-    about.exec();
+    ExecOver(about, this);
 }
 
 void TPokerMainForm::closeEvent(QCloseEvent* event) {

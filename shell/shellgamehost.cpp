@@ -2,6 +2,7 @@
 #include "shell/shellgamehost.h"
 
 #include "ui/application.h"
+#include "ui/dialogframe.h"
 #include "ui/helpviewer.h"
 #include "store/gamedata.h"
 #include "shell/catalogue.h"
@@ -24,17 +25,17 @@ void TShellGameHost::PlaySound(GameSound sound) {
     PlaySoundClip(sound);
 }
 
-bool TShellGameHost::ShowOptions(QWidget*) {
+bool TShellGameHost::ShowOptions(QWidget* gameWindow) {
     TOptionsDialogForm* options = SharedOptionsDialog();
     if (options == nullptr)
         return false;
-    options->exec();
+    ExecOver(*options, gameWindow);
     return OptionsAppearanceChanged;
 }
 
-void TShellGameHost::ShowStatistics(QWidget*) {
+void TShellGameHost::ShowStatistics(QWidget* gameWindow) {
     if (TStatsDialogForm* stats = SharedStatsDialog())
-        stats->exec();
+        ExecOver(*stats, gameWindow);
 }
 
 void TShellGameHost::ShowHelp(QWidget*, int topic) {
@@ -76,7 +77,7 @@ int TShellGameHost::SelectHand(QWidget* gameWindow, int currentHand) {
         shared->HelpRequested = [this, shared] {
             ShowHelp(shared, TSelectHandForm::HelpContext);
         };
-        return SelectHandNumber(*shared, currentHand);
+        return SelectHandNumber(*shared, currentHand, gameWindow);
     }
     return TGameHost::SelectHand(gameWindow, currentHand);
 }

@@ -2,6 +2,7 @@
 #include "shell/statsdialog.h"
 
 #include "ui/application.h"
+#include "ui/dialogframe.h"
 #include "ui/helpviewer.h"
 #include "ui/colorvalue.h"
 #include "store/gamedata.h"
@@ -10,7 +11,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 
 TStatsDialogForm* StatsDialogForm = nullptr;
@@ -42,7 +42,7 @@ TStatsDialogForm::TStatsDialogForm(QWidget* parent) : QDialog(parent) {
     const int panelHeight = 37 + 16 * games;
     const int buttonsTop = 8 + panelHeight + 9;
     setFixedSize(313, buttonsTop + 32);
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    SetDialogFrame(this);
 
     Panel4 = new QFrame(this);
     Panel4->setObjectName(QStringLiteral("Panel4"));
@@ -108,15 +108,8 @@ TStatsDialogForm::TStatsDialogForm(QWidget* parent) : QDialog(parent) {
 }
 
 void TStatsDialogForm::showEvent(QShowEvent* event) {
-    if (!event->spontaneous()) {
-        // Centred on the screen.
-        if (const QScreen* screen = this->screen()) {
-            const QRect area = screen->availableGeometry();
-            move(area.left() + (area.width() - width()) / 2,
-                 area.top() + (area.height() - height()) / 2);
-        }
+    if (!event->spontaneous())
         FormShow();
-    }
     QDialog::showEvent(event);
 }
 

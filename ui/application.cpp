@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/application.h"
 
+#include "ui/dialogframe.h"
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -44,7 +46,7 @@ bool OpenUrl(const QUrl& url) {
 }
 
 bool AskYesNo(QWidget* parent, const QString& question) {
-    QMessageBox box(QMessageBox::Question, ApplicationTitle(), question,
+    TMessageBox box(QMessageBox::Question, ApplicationTitle(), question,
                     QMessageBox::Yes | QMessageBox::No, parent);
     box.setDefaultButton(QMessageBox::No);
     box.setEscapeButton(QMessageBox::No);
@@ -55,7 +57,7 @@ void OpenWebAddress(QWidget* parent, const QUrl& url) {
     if (OpenUrl(url))
         return;
     const QString address = url.toString();
-    QMessageBox box(QMessageBox::Information, ApplicationTitle(),
+    TMessageBox box(QMessageBox::Information, ApplicationTitle(),
                     QStringLiteral("No web browser could be started to show the page.\n\n"
                                    "Its address, to copy into a browser:\n") +
                         address,
@@ -79,13 +81,17 @@ void FitLabelText(QLabel* label, int width, int margin) {
     label->setFont(font);
 }
 
+void ShowErrorMessage(QWidget* parent, const QString& message) {
+    TMessageBox box(QMessageBox::Critical, ApplicationTitle(), message, QMessageBox::Ok, parent);
+    box.exec();
+}
+
 bool RunReportingErrors(const std::function<void()>& step) {
     try {
         step();
         return true;
     } catch (const std::exception& error) {
-        QMessageBox::critical(QApplication::activeModalWidget(), ApplicationTitle(),
-                              QString::fromLocal8Bit(error.what()));
+        ShowErrorMessage(QApplication::activeModalWidget(), QString::fromLocal8Bit(error.what()));
         return false;
     }
 }

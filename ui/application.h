@@ -45,6 +45,10 @@ void OpenWebSite(QWidget* parent);
 // pixel smaller at a time (down to 8 pixels) until it does not.
 void FitLabelText(QLabel* label, int width, int margin);
 
+// An error told in a message box with the application title as its caption
+// and an OK button.
+void ShowErrorMessage(QWidget* parent, const QString& message);
+
 // Runs a step that writes the store.  A write the file system refuses ends
 // the step where it failed and is reported in a message box with the error's
 // text ("Unable to write to ..."); the program carries on.  False when it

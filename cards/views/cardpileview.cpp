@@ -124,10 +124,18 @@ void TCardPileView::Paint(QPainter& canvas) const {
     if (isBordered_) {
         DrawFrame(canvas, {0, 0}, {w - 2, h - 2}, Qt::black);
         DrawFrame(canvas, {1, 1}, {w - 1, h - 1}, QColor(128, 128, 128));
-        // An empty place is also shaded inside its frame, so it shows on a
-        // light table as well as on a dark one.
-        if (count == 0)
+        // An empty place is also shaded inside its frame, and a light line
+        // runs inside the dark one: the frame shows on a light table, on a
+        // dark one and on the dark lines of a wallpaper alike.
+        if (count == 0) {
             canvas.fillRect(QRect(2, 2, w - 4, h - 4), QColor(128, 128, 128, 72));
+            // Translucent: each pixel painted once, the corners too.
+            const QColor light(255, 255, 255, 208);
+            canvas.fillRect(QRect(2, 2, w - 4, 1), light);
+            canvas.fillRect(QRect(2, h - 3, w - 4, 1), light);
+            canvas.fillRect(QRect(2, 3, 1, h - 6), light);
+            canvas.fillRect(QRect(w - 3, 3, 1, h - 6), light);
+        }
     }
     if (count == 0) {
         if (state_ >= FS_RECYCLE && state_ <= FS_LATTICE) {

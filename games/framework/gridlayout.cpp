@@ -3,6 +3,7 @@
 
 
 #include <algorithm>
+#include <cmath>
 
 TSize CardDimensions(int cardSizeSetting) {
     return cardSizeSetting == 0 ? SmallCard : LargeCard;
@@ -21,6 +22,18 @@ float DeckStepForCard(float largeStep, TSize card, int room, int fan) {
     const float closed =
         static_cast<float>(room - card.Width) / static_cast<float>(std::max(fan, 1));
     return std::min(ScaledCardOffset(largeStep, card), closed);
+}
+
+double ControlScale(TSize card) {
+    return std::clamp(static_cast<double>(card.Width) / LargeCard.Width, 1.0, 2.0);
+}
+
+int ScaledControlLength(int made, TSize card) {
+    return static_cast<int>(std::lround(made * ControlScale(card)));
+}
+
+TSize ScaledControl(TSize made, TSize card) {
+    return {ScaledControlLength(made.Width, card), ScaledControlLength(made.Height, card)};
 }
 
 int MinCardGap(TSize card) {
@@ -92,6 +105,7 @@ bool GridLayoutFits(const TGridLayoutInput& in, const TGridLayout& layout) {
 }
 
 TGridLayoutInput GridInputForCard(TGridLayoutInput in, TSize card) {
+    in.Panel = ScaledControl(in.Panel, card);
     // The deck starts at the panel's left edge and ends at most at its right.
     in.DeckXOffset = DeckStepForCard(in.DeckXOffset, card, in.Panel.Width, in.DeckFactor);
     in.Card = card;

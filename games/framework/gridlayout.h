@@ -39,6 +39,15 @@ float ScaledCardOffset(float largeCardOffset, TSize card);
 // proportion, as far as the fanned deck (fan steps and a card) stays within
 // room pixels; beyond that the fan closes up.
 float DeckStepForCard(float largeStep, TSize card, int room, int fan);
+// How much the controls of the table (the score panel with its toolbar and
+// text, the game's buttons) grow beside fitted cards: in proportion with the
+// card's width past large cards, never less than their own size and never
+// more than twice it.  Small and large cards keep the controls as made.
+double ControlScale(TSize card);
+// A control's size as made, grown for the card.
+TSize ScaledControl(TSize made, TSize card);
+// A length as made (a gap, a margin), grown for the card.
+int ScaledControlLength(int made, TSize card);
 // The smallest gap the fitted layouts keep between cards and round them: a
 // twelfth of the card's width.
 int MinCardGap(TSize card);
@@ -80,13 +89,14 @@ TGridLayout LayOutGrid(const TGridLayoutInput& in);
 // Whether a grid layout shows every view whole inside the client area, with
 // gaps between the cards and the deck clear of the score panel.
 bool GridLayoutFits(const TGridLayoutInput& in, const TGridLayout& layout);
-// The grid's input at a card size: the card, and the deck's fan step (given
-// for large cards) in proportion as far as the deck still fits above the
-// score panel; beyond that the fan closes up to fit.
+// The grid's input at a card size: the card, the score panel (given as made)
+// grown for the card, and the deck's fan step (given for large cards) in
+// proportion as far as the deck still fits above the score panel; beyond
+// that the fan closes up to fit.
 TGridLayoutInput GridInputForCard(TGridLayoutInput in, TSize card);
 // Whether the grid fits the client area at this card size, the deck's fan
 // keeping at least half its step for large cards.
 bool GridFitsAtCard(const TGridLayoutInput& in, TSize card);
 // The largest card at which the grid fits the client area (in.Card is not
-// used; in.DeckXOffset is the large cards' step).
+// used; in.Panel is the panel as made, in.DeckXOffset the large cards' step).
 TSize FitGridCard(const TGridLayoutInput& in);

@@ -9,22 +9,22 @@ bool Reaches(const TRect& first, const TRect& second) {
 }
 } // namespace
 
-THoldHandLayout LayOutHoldHand(int right, int top, TSize card, TSize button) {
+THoldHandLayout LayOutHoldHand(int right, int top, TSize card, TSize button, int gap) {
     THoldHandLayout out;
     const int g = (right - 5 * card.Width) / 6;
     for (int i = 0; i < 5; ++i) {
         const int left = g + i * (card.Width + g);
         out.Cards[i] = {left, top, card.Width, card.Height};
-        out.Holds[i] = {left + (card.Width - button.Width) / 2, top + card.Height + 8, button.Width,
-                        button.Height};
+        out.Holds[i] = {left + (card.Width - button.Width) / 2, top + card.Height + gap,
+                        button.Width, button.Height};
     }
     if (Reaches(out.Holds[0], out.Holds[1])) {
         out.Holds[0].Left = out.Cards[0].Left;
         out.Holds[4].Left = out.Cards[4].Left + card.Width - button.Width;
     }
     if (Reaches(out.Holds[0], out.Holds[1])) {
-        out.Holds[1].Top += button.Height + 8;
-        out.Holds[3].Top += button.Height + 8;
+        out.Holds[1].Top += button.Height + gap;
+        out.Holds[3].Top += button.Height + gap;
     }
     return out;
 }

@@ -17,8 +17,9 @@ struct THoldHandLayout {
 };
 
 // right: the left edge of the control beside the hand (the cards share the
-// width up to it); top: the cards' top.
-THoldHandLayout LayOutHoldHand(int right, int top, TSize card, TSize button);
+// width up to it); top: the cards' top; gap: between a card and its button,
+// and between the two rows of buttons.
+THoldHandLayout LayOutHoldHand(int right, int top, TSize card, TSize button, int gap = 8);
 
 // Whether every rectangle lies inside a client area of this size and no two
 // of them meet: the test a fitted layout of separate controls passes.

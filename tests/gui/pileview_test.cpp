@@ -79,15 +79,24 @@ QRgb FramePixel(int x, int y, int w, int h, QColor background) {
 }
 
 // An empty framed view is also shaded inside its frame (a translucent grey
-// plate), so the place shows on a light table as well as on a dark one.
+// plate) and has a light line inside the dark one, so the place shows on a
+// light table, a dark one and the dark lines of a wallpaper.
 QImage FramedBackground(QSize size, QColor background, bool empty) {
     QImage image(size, QImage::Format_RGB32);
     for (int y = 0; y < size.height(); ++y)
         for (int x = 0; x < size.width(); ++x)
             image.setPixel(x, y, FramePixel(x, y, size.width(), size.height(), background));
-    if (empty)
-        QPainter(&image).fillRect(QRect(QPoint(2, 2), size - QSize(4, 4)),
-                                  QColor(128, 128, 128, 72));
+    if (empty) {
+        QPainter painter(&image);
+        painter.fillRect(QRect(QPoint(2, 2), size - QSize(4, 4)), QColor(128, 128, 128, 72));
+        const QColor light(255, 255, 255, 208);
+        const int w = size.width();
+        const int h = size.height();
+        painter.fillRect(QRect(2, 2, w - 4, 1), light);
+        painter.fillRect(QRect(2, h - 3, w - 4, 1), light);
+        painter.fillRect(QRect(2, 3, 1, h - 6), light);
+        painter.fillRect(QRect(w - 3, 3, 1, h - 6), light);
+    }
     return image;
 }
 

@@ -21,6 +21,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -294,11 +295,28 @@ TEST_F(PokerHoldemWindow, FittedCardsTakeTheRoomOfEveryWindowSize) {
             table.push_back(Hold(position));
         }
         ExpectWholeAndApart(form.get(), table);
-        // The stock's fan grows with the cards, ending at the panel's right
-        // edge at the latest.
+        // The panel and the buttons grow with the cards.
+        const TSize fitted{card.width(), card.height()};
+        const TSize panel = ScaledControl({285, 277}, fitted);
+        EXPECT_EQ(form->PanelScore->size(), QSize(panel.Width, panel.Height));
+        const TSize deal = ScaledControl({86, 61}, fitted);
+        EXPECT_EQ(form->btnDeal->size(), QSize(deal.Width, deal.Height));
+        // The stock's fan grows with the cards as far as the panel is wide,
+        // and closes up beyond: it starts at the panel's left edge whatever
+        // the card, so it never takes room from the hand.
+        const float closed = static_cast<float>(panel.Width - card.width()) / 99;
         EXPECT_FLOAT_EQ(form->DeckPileView->XOffset(),
-                        2.0f * static_cast<float>(card.width()) / 72);
+                        std::min(2.0f * static_cast<float>(card.width()) / 72, closed));
+        EXPECT_EQ(form->DeckPileView->x(), form->PanelScore->x());
         EXPECT_LE(form->DeckPileView->geometry().right(), form->PanelScore->geometry().right());
+        // The table stands in the middle from top to bottom (where only that
+        // leaves the panel too little margin, the cards go halfway between
+        // the top and the panel: within a gap of the middle).
+        const int above = form->DeckPileView->y();
+        const int below = form->height() - form->PanelScore->geometry().bottom() - 1;
+        EXPECT_LE(std::abs(above - below), ScaledControlLength(8, fitted))
+            << above << " above, " << below << " below";
+        EXPECT_GE(below, 8);
     }
     EXPECT_GT(previous, 2 * 72);
 }

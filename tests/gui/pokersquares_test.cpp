@@ -27,6 +27,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -388,6 +389,8 @@ TEST_F(PokerSquaresWindow, FittedCardsFollowEveryResizeAtOnce) {
     PlaceWindow(10, 10, 692, 558);
     Open();
     Click(Cell(0)); // a card in the grid, the deck fanned beside
+    const QRect madeButton = form->btnHelp->geometry();
+    const QFont madeFont = form->Panel4->lblHand[1]->font();
     // The smallest window is that of small cards.
     const int frame = form->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, form.get());
     EXPECT_EQ(form->minimumSize(), QSize(556 + 2 * frame, 391));
@@ -402,6 +405,13 @@ TEST_F(PokerSquaresWindow, FittedCardsFollowEveryResizeAtOnce) {
         const TSize card = FitGridCard(in);
         const QSize expected(card.Width, card.Height);
         EXPECT_EQ(TCardImages::CardPixelSize(), expected);
+        // The score panel, its toolbar and its text grow with the card.
+        const double scale = ControlScale(card);
+        const TSize panel = ScaledControl(in.Panel, card);
+        EXPECT_EQ(form->PanelScore->size(), QSize(panel.Width, panel.Height));
+        EXPECT_EQ(form->btnHelp->width(), ScaledControlLength(madeButton.width(), card));
+        EXPECT_EQ(form->Panel4->lblHand[1]->font().pixelSize(),
+                  static_cast<int>(std::lround(madeFont.pixelSize() * scale)));
         for (int cell = 0; cell < GridPlaces; ++cell)
             EXPECT_EQ(Cell(cell)->size(), expected);
         EXPECT_EQ(Deck()->height(), card.Height);
@@ -427,6 +437,10 @@ TEST_F(PokerSquaresWindow, FittedCardsFollowEveryResizeAtOnce) {
     EXPECT_EQ(Cell(3)->size(), QSize(72, 100));
     EXPECT_EQ(TCardImages::CurrentCardSize, FS_LARGE);
     EXPECT_FLOAT_EQ(Deck()->XOffset(), 8.0f);
+    // Every control is back at the size it was made with.
+    EXPECT_EQ(form->PanelScore->size(), QSize(285, 277));
+    EXPECT_EQ(form->btnHelp->geometry(), madeButton);
+    EXPECT_EQ(form->Panel4->lblHand[1]->font(), madeFont);
 }
 
 TEST_F(PokerSquaresWindow, StoredCardSizesBesideSmallAndFitToWindowAreLarge) {

@@ -20,6 +20,7 @@
 #include <QToolButton>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -191,6 +192,20 @@ TEST_F(PokerYachtWindow, FittedCardsTakeTheRoomOfEveryWindowSize) {
             table.push_back(Hold(position));
         }
         ExpectWholeAndApart(form.get(), table);
+        // The score card and Deal grow with the cards.
+        const TSize fitted{card.width(), card.height()};
+        const TSize panel = ScaledControl({185, 429}, fitted);
+        EXPECT_EQ(form->PanelScore->size(), QSize(panel.Width, panel.Height));
+        const TSize deal = ScaledControl({85, 63}, fitted);
+        EXPECT_EQ(form->btnDeal->size(), QSize(deal.Width, deal.Height));
+        // The table stands in the middle from top to bottom.
+        int top = form->height();
+        int bottom = 0;
+        for (const QWidget* widget : table) {
+            top = std::min(top, widget->y());
+            bottom = std::max(bottom, widget->geometry().bottom() + 1);
+        }
+        EXPECT_LE(std::abs(top - (form->height() - bottom)), 1) << top << ", " << bottom;
     }
     EXPECT_GT(previous, 2 * 72);
 }

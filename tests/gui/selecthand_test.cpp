@@ -32,7 +32,7 @@ protected:
                 dialog->done(QDialog::Rejected);
             }
         });
-        const int chosen = SelectHandNumber(*dialog, current);
+        const int chosen = SelectHandNumber(*dialog, current, nullptr);
         EXPECT_TRUE(acted);
         return chosen;
     }

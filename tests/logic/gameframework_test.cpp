@@ -330,8 +330,10 @@ TEST(FittedCards, GridTakesTheLargestCardThatShowsEveryViewWholeAndApart) {
                     EXPECT_LE(sized.DeckXOffset, proportional);
                     EXPECT_GE(sized.DeckXOffset * 2.0f, kind.deckStep);
                     if (sized.DeckXOffset < proportional) {
-                        EXPECT_LE(layout.Deck.Width, 285);
+                        EXPECT_LE(layout.Deck.Width, sized.Panel.Width);
                     }
+                    // The panel grows with the card.
+                    EXPECT_EQ(sized.Panel, ScaledControl(in.Panel, card));
                 } else {
                     // Only a window too small for anything falls back to small cards.
                     EXPECT_EQ(card, SmallCard);
@@ -349,6 +351,23 @@ TEST(FittedCards, GridTakesTheLargestCardThatShowsEveryViewWholeAndApart) {
     }
 }
 
+TEST(FittedCards, ControlsGrowWithTheCardFromLargeCardsToTwiceTheirSize) {
+    struct Case {
+        int cardWidth;
+        TSize panel; // the score panel, made 285 x 277
+    };
+    const Case cases[] = {{45, {285, 277}},  {72, {285, 277}},  {90, {356, 346}},
+                          {108, {428, 416}}, {144, {570, 554}}, {300, {570, 554}}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.cardWidth);
+        EXPECT_EQ(ScaledControl({285, 277}, CardOfWidth(c.cardWidth)), c.panel);
+    }
+    // Fixed card sizes keep every control as made.
+    EXPECT_EQ(ControlScale(SmallCard), 1.0);
+    EXPECT_EQ(ControlScale(LargeCard), 1.0);
+    EXPECT_EQ(ScaledControlLength(8, CardOfWidth(144)), 16);
+}
+
 TEST(FittedCards, KnownWindowsAndTheCardShape) {
     TGridLayoutInput in;
     in.Panel = {285, 277};
@@ -363,8 +382,10 @@ TEST(FittedCards, KnownWindowsAndTheCardShape) {
     EXPECT_GT(maximised.Width, 72 * 3 / 2);
     EXPECT_LE(5 * maximised.Height + 6 * ((maximised.Width + 11) / 12), 1024);
     in.DeckXOffset = 8.0f;
+    // The panel above which it fans grows with the card: the deck's fan in
+    // proportion.
     EXPECT_FLOAT_EQ(GridInputForCard(in, maximised).DeckXOffset,
-                    static_cast<float>(285 - maximised.Width) / 24.0f);
+                    ScaledCardOffset(8.0f, maximised));
     EXPECT_EQ(CardOfWidth(45), SmallCard);
     EXPECT_EQ(CardOfWidth(72), LargeCard);
     EXPECT_EQ(CardOfWidth(144), (TSize{144, 200}));

@@ -17,13 +17,18 @@ TCashInPanel::TCashInPanel(QWidget* parent, QMenu* popup, const std::array<int, 
         const int k = line % GridSide;
         auto* label =
             new QLabel(QStringLiteral("%1 %2").arg(row ? "Row" : "Col").arg(k + 1), parent);
-        label->setFont(small);
         label->move(row ? rowLefts[k] : columnLefts[k], row ? 8 : 24);
+        // Wide enough for the bold caption of a complete line.
+        QFont bold = small;
+        bold.setBold(true);
+        label->setFont(bold);
         label->adjustSize();
+        label->setFont(small);
+        // A line that can be cashed in stands out dark and bold; one that
+        // cannot is plainly greyed.
         QPalette grey = label->palette();
-        grey.setColor(QPalette::WindowText, QColor(128, 128, 128));
-        // A line that cannot be cashed in shows faded, so the complete ones stand out.
-        grey.setColor(QPalette::Disabled, QPalette::WindowText, QColor(176, 176, 176));
+        grey.setColor(QPalette::WindowText, QColor(0, 0, 0));
+        grey.setColor(QPalette::Disabled, QPalette::WindowText, QColor(160, 160, 160));
         label->setPalette(grey);
         label->setCursor(Qt::PointingHandCursor);
         label->setEnabled(false);
@@ -44,8 +49,12 @@ void TCashInPanel::ShowChoices(const std::array<TCashInChoice, LineCount>& choic
     for (int line = 0; line < LineCount; ++line) {
         const TCashInChoice& choice = choices[line];
         mnuLines[line]->setVisible(choice.Complete);
-        lblLines[line]->setEnabled(choice.Complete);
-        lblLines[line]->setToolTip(QString::fromStdString(choice.Hint));
+        QLabel* label = lblLines[line];
+        label->setEnabled(choice.Complete);
+        QFont font = label->font();
+        font.setBold(choice.Complete);
+        label->setFont(font);
+        label->setToolTip(QString::fromStdString(choice.Hint));
         any = any || choice.Complete;
     }
     mnuCashInEntry->setVisible(any);

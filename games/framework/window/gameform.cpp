@@ -122,6 +122,8 @@ void TGameForm::FinishCreate(TGame* game) {
         game->BindPiles(places, &DeckPileView->Pile);
     }
     ShowScoringName();
+    // The score panel, its toolbar and its text grow with fitted cards.
+    table_.ScaleWithCards(*PanelScore);
     // The placement is fitted to the card size before the window is shown.
     table_.SetCardSizeSetting(StoredCardSize());
     LoadPlacement();

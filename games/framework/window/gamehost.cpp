@@ -10,7 +10,6 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QImage>
-#include <QMessageBox>
 #include <QPainter>
 #include <QPainterPath>
 #include <QScreen>
@@ -120,7 +119,7 @@ bool TGameHost::Confirm(QWidget* parent, const QString& question) {
 }
 
 void TGameHost::ReportError(QWidget* parent, const QString& message) {
-    QMessageBox::critical(parent, ApplicationTitle(), message);
+    ShowErrorMessage(parent, message);
 }
 
 bool TGameHost::ShowOptions(QWidget* /*parent*/) {
@@ -134,7 +133,7 @@ void TGameHost::ShowHelp(QWidget* /*parent*/, int /*topic*/) {}
 int TGameHost::SelectHand(QWidget* gameWindow, int currentHand) {
     TSelectHandForm dialog(gameWindow);
     dialog.HelpRequested = [this, &dialog] { ShowHelp(&dialog, TSelectHandForm::HelpContext); };
-    return SelectHandNumber(dialog, currentHand);
+    return SelectHandNumber(dialog, currentHand, gameWindow);
 }
 
 const QPixmap* TGameHost::Wallpaper() {

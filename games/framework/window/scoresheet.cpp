@@ -22,6 +22,15 @@ QColor ButtonFaceColor() {
     return QApplication::palette().color(QPalette::Button);
 }
 
+void PaintAsCaptionOnGrey(QLabel* label) {
+    QPalette own = label->palette();
+    own.setColor(QPalette::WindowText, Qt::white);
+    label->setPalette(own);
+    QFont bold = label->font();
+    bold.setBold(true);
+    label->setFont(bold);
+}
+
 void PaintAsPanel(QWidget* panel, const QColor& color) {
     QPalette own = panel->palette();
     own.setColor(QPalette::Window, color);
@@ -46,21 +55,19 @@ TScoreSheetPanel::TScoreSheetPanel(const QStringList& positions, QWidget* parent
         lblHand[row] = MakeLabel(this, header ? " Hand" : "-", 76, top, 121, Qt::AlignHCenter);
         lblScore[row] = MakeLabel(this, header ? "Score" : "0", 200, top, 45, Qt::AlignHCenter);
         for (QLabel* label : {lblScorePosition[row], lblHand[row], lblScore[row]}) {
-            QPalette own = label->palette();
             if (header) {
                 // Headers are light text straight on the grey.
-                own.setColor(QPalette::WindowText, face);
-            } else {
-                own.setColor(QPalette::Window, face);
-                label->setAutoFillBackground(true);
+                PaintAsCaptionOnGrey(label);
+                continue;
             }
+            QPalette own = label->palette();
+            own.setColor(QPalette::Window, face);
+            label->setAutoFillBackground(true);
             label->setPalette(own);
         }
     }
     Label1 = MakeLabel(this, "Total Score:", 124, 184, 73, Qt::AlignRight);
-    QPalette light = Label1->palette();
-    light.setColor(QPalette::WindowText, face);
-    Label1->setPalette(light);
+    PaintAsCaptionOnGrey(Label1);
     lblTotalScore = MakeLabel(this, "0", 200, 184, 45, Qt::AlignHCenter);
     QPalette field = lblTotalScore->palette();
     field.setColor(QPalette::Window, face);

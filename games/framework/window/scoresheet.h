@@ -34,6 +34,9 @@ public:
 
 // The colour of the system's panels and buttons ("button face").
 QColor ButtonFaceColor();
+// A caption written straight on a sheet's grey (a header, "Total Score:"):
+// white and bold, so that it reads on the mid grey.
+void PaintAsCaptionOnGrey(QLabel* label);
 // Gives a panel its own button-face background, so the table colour of the
 // window does not reach it.
 void PaintAsPanel(QWidget* panel, const QColor& color);

@@ -2,6 +2,7 @@
 #include "games/framework/window/selecthand.h"
 
 #include "ui/application.h"
+#include "ui/dialogframe.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -10,7 +11,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 
 #include <algorithm>
@@ -75,7 +75,7 @@ TSelectHandForm::TSelectHandForm(QWidget* parent)
       EditHandNumber(new QLineEdit(this)), OKBtn(new QPushButton(this)),
       CancelBtn(new QPushButton(this)) {
     setWindowTitle(QStringLiteral("Select Hand"));
-    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    SetDialogFrame(this);
     setFixedSize(227, 128);
     // The classic dialog size of type, so the caption fits before the edit.
     QFont classic = font();
@@ -125,9 +125,6 @@ void TSelectHandForm::reject() {
 }
 
 void TSelectHandForm::showEvent(QShowEvent* event) {
-    // Centred on the screen, whichever window asked.
-    if (const QScreen* screen = this->screen())
-        move(screen->availableGeometry().center() - rect().center());
     QDialog::showEvent(event);
     FormActivate();
 }
@@ -147,8 +144,8 @@ void TSelectHandForm::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-int SelectHandNumber(TSelectHandForm& dialog, int currentHand) {
+int SelectHandNumber(TSelectHandForm& dialog, int currentHand, const QWidget* opener) {
     dialog.Tag = currentHand;
-    dialog.exec();
+    ExecOver(dialog, opener);
     return dialog.Tag;
 }

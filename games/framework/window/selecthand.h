@@ -72,6 +72,6 @@ private:
 };
 
 
-// Shows the dialog modally with the current number and returns the choice
-// (-1 when cancelled).
-int SelectHandNumber(TSelectHandForm& dialog, int currentHand);
+// Shows the dialog modally, centred over the opener, with the current number
+// and returns the choice (-1 when cancelled).
+int SelectHandNumber(TSelectHandForm& dialog, int currentHand, const QWidget* opener);

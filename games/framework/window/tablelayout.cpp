@@ -53,8 +53,14 @@ TSize TTableLayout::ApplyCardSize(const std::function<bool(TSize card)>& fits) {
         TCardImages::SetCardSize(cardSize_ == 0 ? FS_SMALL : FS_LARGE);
         card = CardDimensions(cardSize_);
     }
+    controls_.Apply(ControlScale(card));
     UpdateSizeLimits();
     return card;
+}
+
+TSize TTableLayout::MadeSize(const QWidget& control) const {
+    const QSize made = controls_.BaseSize(&control);
+    return {made.width(), made.height()};
 }
 
 float TTableLayout::CardOffset(float largeCardOffset, TSize card) const {
@@ -67,16 +73,18 @@ void TTableLayout::LayOutGrid(QWidget& panel, TCardPileView& deck,
     in.ClientWidth = window_.width();
     in.ClientHeight = window_.height();
     in.WindowHeight = window_.frameGeometry().height();
-    in.Panel = {panel.width(), panel.height()};
+    in.Panel = MadeSize(panel);
     in.At96Dpi = At96Dpi();
     in.DeckFactor = deckFactor_;
     in.DeckXOffset = largeDeckStep_;
     const TSize card =
         ApplyCardSize([&](TSize candidate) { return GridFitsAtCard(in, candidate); });
+    // The panel has its size for the card already (ApplyCardSize).
     if (CardsFitWindow())
         in = GridInputForCard(in, card);
     else
         in.Card = card;
+    in.Panel = {panel.width(), panel.height()};
     deck.SetXOffset(in.DeckXOffset);
     const TGridLayout layout = ::LayOutGrid(in);
     auto place = [](QWidget& widget, const TRect& r) {

@@ -8,6 +8,7 @@
 
 #include "games/framework/gametraits.h"
 #include "games/framework/gridlayout.h"
+#include "ui/widgetscale.h"
 
 #include <QTimer>
 #include <functional>
@@ -44,14 +45,24 @@ public:
     // small cards.
     void UpdateSizeLimits();
 
-    // Passes the card size to the card images, holds the window to its
-    // smallest size and returns the card.  With "Fit to Window" the card is
-    // the largest at which fits holds (never smaller than small cards);
-    // without a fits test, large cards.
+    // Passes the card size to the card images, sizes the controls that grow
+    // with the cards for it, holds the window to its smallest size and
+    // returns the card.  With "Fit to Window" the card is the largest at
+    // which fits holds (never smaller than small cards); without a fits test,
+    // large cards.  A fits test sizes the controls for its card itself
+    // (ScaledControl, MadeSize).
     TSize ApplyCardSize(const std::function<bool(TSize card)>& fits = {});
     // A fan step or offset given for large cards, at the card size in use:
     // in proportion when the cards are fitted, as given otherwise.
     float CardOffset(float largeCardOffset, TSize card) const;
+
+    // A control of the table (the score panel, a game's button or panel)
+    // grows with fitted cards, with everything in it: as made now, it is
+    // ControlScale times as large at each card size.  Its place stays the
+    // layout's.
+    void ScaleWithCards(QWidget& control) { controls_.Remember(&control); }
+    // A control's size as it was made (for the card at hand: ScaledControl).
+    TSize MadeSize(const QWidget& control) const;
 
     // The deck's fan step for large cards, as the game set it.
     void SetLargeDeckStep(float step) { largeDeckStep_ = step; }
@@ -75,6 +86,7 @@ private:
     int deckFactor_;
     int cardSize_;
     float largeDeckStep_ = 0.0f;
+    TWidgetScale controls_;
     bool resizing_ = false; // the layout runs for a resize of the window
     QTimer settle_;         // the resize has rested: fitted cards are drawn for it
 

@@ -77,6 +77,12 @@ TPokerHoldemForm::TPokerHoldemForm(const TGameTraits& game, QWidget* launcher)
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel4->move(8, 8);
     lblScoreMode = Panel4->lblScoreMode;
+    // The buttons and the hand's panel grow with fitted cards, as the score
+    // panel does.
+    for (QWidget* control : std::initializer_list<QWidget*>{btnDeal, btnCashIn, PanelHand})
+        Table().ScaleWithCards(*control);
+    for (QPushButton* hold : btnHold)
+        Table().ScaleWithCards(*hold);
 
     FinishCreate(game_.get());
 }
@@ -131,15 +137,19 @@ void TPokerHoldemForm::keyPressEvent(QKeyEvent* event) {
 
 namespace {
 
-// Where everything on the table goes for a client area, a score panel and a
-// card size: the panel in the bottom right corner, the deck above it (from
-// the panel's left edge, or further left where its fan is wider than the
-// panel, ending at the panel's right edge), the hand left of the deck with
-// its buttons, Deal and Cash In under the hand and the hand's panel between
-// those two (or under them when they leave no room).
+// Where everything on the table goes for a client area, a score panel (as
+// made) and a card size: the panel in the bottom right corner, the deck above
+// it (from the panel's left edge, ending at most at its right edge), the hand
+// left of the deck with its buttons, Deal and Cash In under the hand and the
+// hand's panel between those two (or under them when they leave no room).
+// The panel and the buttons grow with fitted cards, the deck's fan closes up
+// to the panel's width rather than push the hand aside, and (centred) the
+// deck stands right above the panel with the whole table in the middle from
+// top to bottom, where that leaves the panel its margin.
 struct THoldemTable {
     TRect Panel, Deck, Deal, CashIn, HandPanel;
     THoldHandLayout Hand;
+    float FanStep = DeckStep; // the deck's
 
     std::vector<TRect> All() const {
         std::vector<TRect> all{Panel, Deck, Deal, CashIn, HandPanel};
@@ -149,26 +159,36 @@ struct THoldemTable {
     }
 };
 
-THoldemTable PlanTable(TSize client, TSize panel, TSize card, float deckStep) {
+THoldemTable PlanTable(TSize client, TSize madePanel, TSize card, float deckStep, bool centred) {
     THoldemTable t;
+    const TSize panel = ScaledControl(madePanel, card);
+    const TSize tableButton = ScaledControl(TableButtonSize, card);
+    const TSize handPanel = ScaledControl(HandPanelSize, card);
+    const int gap = ScaledControlLength(8, card);
     const int panelLeft = client.Width - panel.Width - 8;
-    const int panelTop = client.Height - panel.Height - 8;
+    int panelTop = client.Height - panel.Height - 8;
+    int top = (panelTop - card.Height) / 2;
+    const int centredTop = (client.Height - (card.Height + gap + panel.Height)) / 2;
+    if (centred && centredTop >= 8) {
+        top = centredTop;
+        panelTop = top + card.Height + gap;
+    }
     t.Panel = {panelLeft, panelTop, panel.Width, panel.Height};
-    const int top = (panelTop - card.Height) / 2;
-    const int deckWidth = static_cast<int>(DeckFan * deckStep + static_cast<float>(card.Width));
-    t.Deck = {std::min(panelLeft, panelLeft + panel.Width - deckWidth), top, deckWidth,
-              card.Height};
-    t.Hand = LayOutHoldHand(t.Deck.Left, top, card, HoldButtonSize);
+    const float closed = static_cast<float>(panel.Width - card.Width) / static_cast<float>(DeckFan);
+    t.FanStep = std::min(deckStep, closed);
+    const int deckWidth = static_cast<int>(DeckFan * t.FanStep + static_cast<float>(card.Width));
+    t.Deck = {panelLeft, top, deckWidth, card.Height};
+    t.Hand = LayOutHoldHand(t.Deck.Left, top, card, ScaledControl(HoldButtonSize, card), gap);
     const TRect& first = t.Hand.Holds[0];
     const TRect& fifth = t.Hand.Holds[4];
-    const int buttonsTop = t.Hand.Holds[1].Top + t.Hand.Holds[1].Height + 8;
-    t.Deal = {first.Left, buttonsTop, TableButtonSize.Width, TableButtonSize.Height};
-    t.CashIn = {fifth.Left + fifth.Width - TableButtonSize.Width, buttonsTop, TableButtonSize.Width,
-                TableButtonSize.Height};
-    const int handLeft = (first.Left + fifth.Left + fifth.Width - HandPanelSize.Width) / 2;
-    const bool besideDeal = first.Left + TableButtonSize.Width < handLeft;
-    t.HandPanel = {handLeft, besideDeal ? buttonsTop : buttonsTop + TableButtonSize.Height + 8,
-                   HandPanelSize.Width, HandPanelSize.Height};
+    const int buttonsTop = t.Hand.Holds[1].Top + t.Hand.Holds[1].Height + gap;
+    t.Deal = {first.Left, buttonsTop, tableButton.Width, tableButton.Height};
+    t.CashIn = {fifth.Left + fifth.Width - tableButton.Width, buttonsTop, tableButton.Width,
+                tableButton.Height};
+    const int handLeft = (first.Left + fifth.Left + fifth.Width - handPanel.Width) / 2;
+    const bool besideDeal = first.Left + tableButton.Width < handLeft;
+    t.HandPanel = {handLeft, besideDeal ? buttonsTop : buttonsTop + tableButton.Height + gap,
+                   handPanel.Width, handPanel.Height};
     return t;
 }
 
@@ -176,28 +196,28 @@ THoldemTable PlanTable(TSize client, TSize panel, TSize card, float deckStep) {
 
 void TPokerHoldemForm::LayOutTable() {
     const TSize client{width(), height()};
-    const TSize panel{PanelScore->width(), PanelScore->height()};
-    // Fitted cards fan the deck in proportion.
+    const TSize panel = Table().MadeSize(*PanelScore);
+    // Fitted cards fan the deck in proportion, as far as the panel is wide.
     auto stepFor = [&](TSize card) { return Table().CardOffset(DeckStep, card); };
+    const bool centred = Table().CardsFitWindow();
     const TSize card = Table().ApplyCardSize([&](TSize candidate) {
-        const THoldemTable t = PlanTable(client, panel, candidate, stepFor(candidate));
+        const THoldemTable t = PlanTable(client, panel, candidate, stepFor(candidate), centred);
         return AllInsideApart(t.All(), client) && HoldHandKeepsGaps(t.Hand, MinCardGap(candidate));
     });
-    const float step = stepFor(card);
-    const THoldemTable t = PlanTable(client, panel, card, step);
+    const THoldemTable t = PlanTable(client, panel, card, stepFor(card), centred);
     auto place = [](QWidget* widget, const TRect& r) {
         widget->setGeometry(r.Left, r.Top, r.Width, r.Height);
     };
-    PanelScore->move(t.Panel.Left, t.Panel.Top);
-    DeckPileView->SetXOffset(step);
+    place(PanelScore, t.Panel);
+    DeckPileView->SetXOffset(t.FanStep);
     place(DeckPileView, t.Deck);
     for (std::size_t i = 0; i < HandPositions; ++i) {
         place(CardPileView[i], t.Hand.Cards[i]);
         place(btnHold[i], t.Hand.Holds[i]);
     }
-    btnDeal->move(t.Deal.Left, t.Deal.Top);
-    btnCashIn->move(t.CashIn.Left, t.CashIn.Top);
-    PanelHand->move(t.HandPanel.Left, t.HandPanel.Top);
+    place(btnDeal, t.Deal);
+    place(btnCashIn, t.CashIn);
+    place(PanelHand, t.HandPanel);
     // The wallpaper behind each view moves with it.
     update();
 }

@@ -12,6 +12,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
+#include <algorithm>
 
 namespace {
 constexpr TSize DealButtonSize = {85, 63};
@@ -69,13 +70,14 @@ TPokerYachtForm::TPokerYachtForm(const TGameTraits& game, QWidget* launcher)
         l->setObjectName(name);
         l->setGeometry(left, top, width, 14);
         l->setAlignment(Qt::AlignCenter);
-        QPalette own = l->palette();
-        if (field) {
-            own.setColor(QPalette::Window, face);
-            l->setAutoFillBackground(true);
-        } else {
-            own.setColor(QPalette::WindowText, face);
+        if (!field) {
+            // Sub-Total, Bonus and Total Score are written on the grey.
+            PaintAsCaptionOnGrey(l);
+            return l;
         }
+        QPalette own = l->palette();
+        own.setColor(QPalette::Window, face);
+        l->setAutoFillBackground(true);
         l->setPalette(own);
         return l;
     };
@@ -100,6 +102,10 @@ TPokerYachtForm::TPokerYachtForm(const TGameTraits& game, QWidget* launcher)
         label(QStringLiteral("lbl_Total"), QStringLiteral("Total Score"), 4, 336, 85, false);
     lblTotalScore = label(QStringLiteral("lblTotalScore"), QStringLiteral("0"), 96, 336, 49, true);
 
+    // Deal and the hold buttons grow with fitted cards, as the score card does.
+    Table().ScaleWithCards(*btnDeal);
+    for (QPushButton* hold : btnHold)
+        Table().ScaleWithCards(*hold);
     FinishCreate(game_.get());
 }
 
@@ -139,29 +145,51 @@ namespace {
 // Where everything on the table goes for a client area and a card size: the
 // score card at the right, centred from top to bottom, the hand level with
 // its top, the hold buttons under the cards and Deal under the middle card.
+// With fitted cards the score card and the buttons grow with the cards, and
+// the whole table stands in the middle from top to bottom (centred), even
+// where the hand reaches lower than the score card.
 struct TYachtTable {
     TRect Panel, Deal;
     THoldHandLayout Hand;
 
-    std::vector<TRect> All() const {
-        std::vector<TRect> all{Panel, Deal};
-        all.insert(all.end(), Hand.Cards.begin(), Hand.Cards.end());
-        all.insert(all.end(), Hand.Holds.begin(), Hand.Holds.end());
+    std::vector<TRect*> Each() {
+        std::vector<TRect*> each{&Panel, &Deal};
+        for (std::size_t i = 0; i < HandPositions; ++i) {
+            each.push_back(&Hand.Cards[i]);
+            each.push_back(&Hand.Holds[i]);
+        }
+        return each;
+    }
+    std::vector<TRect> All() {
+        std::vector<TRect> all;
+        for (const TRect* r : Each())
+            all.push_back(*r);
         return all;
     }
 };
 
-TYachtTable PlanTable(TSize client, TSize card) {
+TYachtTable PlanTable(TSize client, TSize card, bool centred) {
     TYachtTable t;
+    // The score card and the buttons grow with fitted cards.
+    const TSize panel = ScaledControl(ScorePanelSize, card);
+    const TSize deal = ScaledControl(DealButtonSize, card);
+    const int gap = ScaledControlLength(8, card);
     const int margin = card.Width == 45 ? 4 : 8;
-    const int panelLeft = client.Width - ScorePanelSize.Width - margin;
-    const int panelTop = (client.Height - ScorePanelSize.Height) / 2;
-    t.Panel = {panelLeft, panelTop, ScorePanelSize.Width, ScorePanelSize.Height};
-    t.Hand = LayOutHoldHand(panelLeft, panelTop, card, HoldButtonSize);
+    const int panelLeft = client.Width - panel.Width - margin;
+    const int panelTop = (client.Height - panel.Height) / 2;
+    t.Panel = {panelLeft, panelTop, panel.Width, panel.Height};
+    t.Hand = LayOutHoldHand(panelLeft, panelTop, card, ScaledControl(HoldButtonSize, card), gap);
     const TRect& third = t.Hand.Cards[2];
-    t.Deal = {third.Left + card.Width / 2 - DealButtonSize.Width / 2,
-              t.Hand.Holds[1].Top + t.Hand.Holds[1].Height + 8, DealButtonSize.Width,
-              DealButtonSize.Height};
+    t.Deal = {third.Left + card.Width / 2 - deal.Width / 2,
+              t.Hand.Holds[1].Top + t.Hand.Holds[1].Height + gap, deal.Width, deal.Height};
+    if (centred) {
+        int bottom = 0;
+        for (const TRect* r : t.Each())
+            bottom = std::max(bottom, r->Top + r->Height);
+        const int up = panelTop - (client.Height - (bottom - panelTop)) / 2;
+        for (TRect* r : t.Each())
+            r->Top -= up;
+    }
     return t;
 }
 
@@ -169,19 +197,21 @@ TYachtTable PlanTable(TSize client, TSize card) {
 
 void TPokerYachtForm::LayOutTable() {
     const TSize client{width(), height()};
+    const bool centred = Table().CardsFitWindow();
     const TSize card = Table().ApplyCardSize([&](TSize candidate) {
-        const TYachtTable t = PlanTable(client, candidate);
+        TYachtTable t = PlanTable(client, candidate, centred);
         return AllInsideApart(t.All(), client) && HoldHandKeepsGaps(t.Hand, MinCardGap(candidate));
     });
-    const TYachtTable t = PlanTable(client, card);
-    PanelScore->move(t.Panel.Left, t.Panel.Top);
+    const TYachtTable t = PlanTable(client, card, centred);
+    auto place = [](QWidget* widget, const TRect& r) {
+        widget->setGeometry(r.Left, r.Top, r.Width, r.Height);
+    };
+    place(PanelScore, t.Panel);
     for (std::size_t i = 0; i < HandPositions; ++i) {
-        const TRect& c = t.Hand.Cards[i];
-        const TRect& h = t.Hand.Holds[i];
-        CardPileView[i]->setGeometry(c.Left, c.Top, c.Width, c.Height);
-        btnHold[i]->setGeometry(h.Left, h.Top, h.Width, h.Height);
+        place(CardPileView[i], t.Hand.Cards[i]);
+        place(btnHold[i], t.Hand.Holds[i]);
     }
-    btnDeal->move(t.Deal.Left, t.Deal.Top);
+    place(btnDeal, t.Deal);
     // The wallpaper behind each view moves with it.
     update();
 }

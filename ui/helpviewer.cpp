@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/helpviewer.h"
 
+#include "ui/dialogframe.h"
+
 #include "ui/application.h"
 #include "hands/pokercalc.h"
 #include "hands/scoring.h"
@@ -164,10 +166,12 @@ void THelpViewerForm::Show(const QString& helpFile, int topic) {
     if (!instance_)
         instance_ = new THelpViewerForm(owner);
     if (!instance_->LoadHelpFile(helpFile)) {
-        QMessageBox::information(owner, ApplicationTitle(),
-                                 QStringLiteral("The help file %1 cannot be opened.\n"
-                                                "Help is not available.")
-                                     .arg(helpFile));
+        TMessageBox box(QMessageBox::Information, ApplicationTitle(),
+                        QStringLiteral("The help file %1 cannot be opened.\n"
+                                       "Help is not available.")
+                            .arg(helpFile),
+                        QMessageBox::Ok, owner ? owner : QApplication::activeWindow());
+        box.exec();
         return;
     }
     instance_->ShowTopic(topic);

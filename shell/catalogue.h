@@ -15,7 +15,9 @@
 #include <string>
 #include <vector>
 
+class TGame;
 class TGameForm;
+class TGameOutside;
 class QWidget;
 
 struct TGameInfo {
@@ -26,9 +28,17 @@ struct TGameInfo {
     std::unique_ptr<TGameForm> (*MakeWindow)(const TGameTraits& game, QWidget* launcher);
     // The launcher's picture of the game.
     QImage (*DrawMiniature)();
+    // The game's rules alone, without a window (headless players, advisors);
+    // null for a game that has none of its own.
+    std::unique_ptr<TGame> (*MakeRules)(TGameOutside& outside) = nullptr;
 
     const std::string& Name() const { return Traits.Name; }
 };
+
+// The maker of a game's rules, for a catalogue row.
+template <typename TRules> std::unique_ptr<TGame> MakeGameRules(TGameOutside& outside) {
+    return std::make_unique<TRules>(outside);
+}
 
 // The maker of a game window class, for a catalogue row.
 template <typename TForm>

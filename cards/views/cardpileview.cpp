@@ -120,7 +120,7 @@ void TCardPileView::Paint(QPainter& canvas) const {
         // where the wallpaper ends the colour stays.
         canvas.drawPixmap(-pos(), *BackgroundBitmap);
     }
-    const int count = static_cast<int>(Pile.Cards.size());
+    const int count = ShownCount();
     if (isBordered_) {
         DrawFrame(canvas, {0, 0}, {w - 2, h - 2}, Qt::black);
         DrawFrame(canvas, {1, 1}, {w - 1, h - 1}, QColor(128, 128, 128));
@@ -244,13 +244,19 @@ void TCardPileView::mouseReleaseEvent(QMouseEvent* event) {
 // ---- Drag and drop ----
 
 void TCardPileView::LiftSelectedCards() {
+    // The cards stay in the pile, which only the game changes; the view
+    // leaves them out of its picture while they follow the pointer.
     DragPile.Empty(false);
     const int n = static_cast<int>(Pile.Cards.size());
     const int k = Pile.CardIndex(SelectedCard);
     for (int i = k; i < n; ++i)
         DragPile.AddCard(Pile.Cards[i]);
-    for (int i = n - 1; i >= k; --i)
-        Pile.RemoveCard(Pile.Cards[i]);
+    lifted_ = k;
+}
+
+int TCardPileView::ShownCount() const {
+    const int count = static_cast<int>(Pile.Cards.size());
+    return lifted_ >= 0 && lifted_ < count ? lifted_ : count;
 }
 
 void TCardPileView::BuildDragImage() {
@@ -305,15 +311,12 @@ void TCardPileView::CancelDrag() {
 }
 
 void TCardPileView::DoEndDrag(QWidget* target, int x, int y) {
-    if (!DropTarget || DropTarget == this) {
+    // The lifted cards are shown in the pile again; a move the window makes
+    // of the drop changes the piles through the game.
+    lifted_ = -1;
+    if (DropTarget == this)
         DropTarget = nullptr;
-        Pile.AddPile(DragPile);
-        setVisible(true);
-        update();
-    } else {
-        DropTarget->Pile.AddPile(DragPile);
-        DropTarget->update();
-    }
+    update();
     if (OnEndDrag)
         OnEndDrag(this, target, x, y);
 }

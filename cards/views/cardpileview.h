@@ -4,9 +4,11 @@
 //
 // The view is a light child widget: it paints on its parent's surface and has
 // no native window.  Dragging is done inside the program (TDragSession): the
-// view finds the card under the pointer, lifts that card and every card above
-// it into DragPile, and when the drag ends hands them to the view the game
-// named in DropTarget, or takes them back on top of its own pile.
+// view finds the card under the pointer and shows that card and every card
+// above it (DragPile) following the pointer, while its own picture leaves
+// them out.  The pile itself never changes by a drag: when the drag ends the
+// window hears where it was dropped (DropTarget, named by the window while the
+// drag went over the views) and the game makes the move, or nothing.
 #pragma once
 
 #include "cards/cardpile.h"
@@ -78,12 +80,14 @@ public:
     QPoint DragHotSpot() const { return dragHotSpot_; }
     // The drag in progress from this view, or null.
     TDragSession* ActiveDrag() const { return drag_.get(); }
-    // Ends a drag in progress from this view and takes the cards back.
+    // Ends a drag in progress from this view without a drop.
     void CancelDrag();
+    // How many cards of the pile are drawn: all but the ones a drag lifted.
+    int ShownCount() const;
 
     TCardPile Pile;                            // the cards shown; index 0 is drawn first
     TCard* SelectedCard = nullptr;             // card under the last left press, or null
-    TCardPile DragPile;                        // cards lifted by the current or last drag
+    TCardPile DragPile;                        // cards shown by the current or last drag
     bool DragReady = false;                    // set by the game's OnMouseDown to allow a drag
     QPointer<TCardPileView> DropTarget;        // the view to receive the dragged cards
     QRect SelectedRect;                        // the card rectangle the hit test tried last
@@ -106,7 +110,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
-    // Delivers the lifted cards to DropTarget or returns them, then OnEndDrag.
+    // The lifted cards are drawn in the pile again, then OnEndDrag.
     virtual void DoEndDrag(QWidget* target, int x, int y);
 
 private:
@@ -126,6 +130,7 @@ private:
     _PileBitmap state_ = FS_BLANK;
     _BackgroundType backgroundMode_ = FS_NORMAL;
 
+    int lifted_ = -1; // the index of the lowest card a drag lifted, while it lasts
     QPixmap dragImage_;
     QPoint dragHotSpot_;
     std::unique_ptr<TDragSession> drag_;

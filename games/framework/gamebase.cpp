@@ -3,6 +3,7 @@
 
 #include "games/framework/undopiles.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 const std::string AbandonForNewHandQuestion =
@@ -96,21 +97,22 @@ void TGame::ShuffleStock(int handNumber) {
     deck_->CreateAndShufflePile(handNumber, 52);
 }
 
-void TGame::SaveUndoState() {
-    TGameContext& context = history_->GameContext;
+void TGame::SaveContext(TGameContext& context) const {
     for (int place = 0; place < PlaceCount(); ++place)
         SavePlaceState(place, context.Places[place]);
     SaveStock(context.Stock, stockRecord_, *deck_, deckFlags_);
     context.MoveCount = MoveCount;
     context.TotalScore = TotalScore;
     SaveOwnState(context);
+}
+
+void TGame::SaveUndoState() {
+    SaveContext(history_->GameContext);
     history_->PushGameContext();
     SetUndoEnabled(true);
 }
 
-void TGame::RestoreUndoState() {
-    history_->UndoGameContext();
-    const TGameContext& context = history_->GameContext;
+void TGame::RestoreContext(const TGameContext& context) {
     for (int place = 0; place < PlaceCount(); ++place) {
         RestorePlaceState(place, context.Places[place]);
         outside_.PileChanged(place);
@@ -120,8 +122,47 @@ void TGame::RestoreUndoState() {
     MoveCount = context.MoveCount;
     TotalScore = context.TotalScore;
     RestoreOwnState(context);
+}
+
+void TGame::RestoreUndoState() {
+    history_->UndoGameContext();
+    const TGameContext& context = history_->GameContext;
+    RestoreContext(context);
     if (context.UndoDepth <= 1)
         SetUndoEnabled(false);
+}
+
+TGameContext TGame::Position() const {
+    TGameContext position{};
+    SaveContext(position);
+    return position;
+}
+
+void TGame::SetPosition(const TGameContext& position) {
+    RestoreContext(position);
+}
+
+bool TGame::IsLegal(const TMove& move) const {
+    const std::vector<TMove> moves = LegalMoves();
+    return std::find(moves.begin(), moves.end(), move) != moves.end();
+}
+
+bool TGame::MakeMove(const TMove& move) {
+    if (!IsLegal(move))
+        return false;
+    DoMove(move);
+    return true;
+}
+
+bool TGame::LiftsFrom(int pile) const {
+    const std::vector<TMove> moves = LegalMoves();
+    return std::any_of(moves.begin(), moves.end(), [pile](const TMove& move) {
+        return move.Kind == TMoveKind::Drag && move.From == pile;
+    });
+}
+
+bool TGame::AcceptsDrop(int from, int to) const {
+    return IsLegal(TMove::Drag(from, to));
 }
 
 void TGame::SavePlaceState(int place, TSlotState& slot) const {

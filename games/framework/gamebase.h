@@ -7,6 +7,7 @@
 #include "cards/cardpile.h"
 #include "games/context.h"
 #include "games/framework/gameoutside.h"
+#include "games/framework/move.h"
 #include "games/framework/placeflags.h"
 
 #include <cstdint>
@@ -91,12 +92,35 @@ public:
     void RestoreUndoState();
     const TUndoHistory& UndoHistory() const { return *history_; }
 
+    // The moves a player can make now, in a fixed order (a list, not a
+    // search): every click and drop the rules would take.  Empty once the
+    // hand is over and only a new hand is left.
+    virtual std::vector<TMove> LegalMoves() const { return {}; }
+    // Makes a listed move exactly as the matching click or drop does (sounds,
+    // undo step, move count, scores, records, questions).  A move not listed
+    // now changes nothing and gives false.
+    bool MakeMove(const TMove& move);
+    bool IsLegal(const TMove& move) const;
+    // Whether a press on pile may lift its top card: a listed drag starts
+    // there.  DeckPileNumber stands for the deck.
+    bool LiftsFrom(int pile) const;
+    // Whether a drop of pile from's top card on place to is a listed drag.
+    bool AcceptsDrop(int from, int to) const;
+
+    // The position in play as a snapshot, and back, outside the undo
+    // history: for players and advisors that try moves and take them back.
+    TGameContext Position() const;
+    void SetPosition(const TGameContext& position);
+
     // The steps each game supplies.
     virtual bool HandInProgress() const = 0;
     // Prices the hand in play again under ScoreSystem (after the options).
     virtual void Rescore() = 0;
 
 protected:
+    // Makes a move IsLegal has let through.
+    virtual void DoMove(const TMove& /*move*/) {}
+
     // The game's own part of a deal, between the caption and the move count:
     // lay out the new hand and reset its score fields.
     virtual void LayOutNewHand() = 0;
@@ -135,6 +159,8 @@ protected:
 
 private:
     void SetUndoEnabled(bool enabled);
+    void SaveContext(TGameContext& context) const;
+    void RestoreContext(const TGameContext& context);
 
     int stockRecord_;
     TGameOutside& outside_;

@@ -157,12 +157,20 @@ bool TGame::MakeMove(const TMove& move) {
 bool TGame::LiftsFrom(int pile) const {
     const std::vector<TMove> moves = LegalMoves();
     return std::any_of(moves.begin(), moves.end(), [pile](const TMove& move) {
-        return move.Kind == TMoveKind::Drag && move.From == pile;
+        return (move.Kind == TMoveKind::Drag && move.From == pile) ||
+               (move.Kind == TMoveKind::PlaceCard && pile == DeckPileNumber);
     });
 }
 
-bool TGame::AcceptsDrop(int from, int to) const {
-    return IsLegal(TMove::Drag(from, to));
+std::optional<TMove> TGame::DropMove(int from, int to) const {
+    const std::vector<TMove> moves = LegalMoves();
+    for (const TMove& move : {TMove::Drag(from, to), TMove::PlaceCard(to)}) {
+        if (move.Kind == TMoveKind::PlaceCard && from != DeckPileNumber)
+            continue;
+        if (std::find(moves.begin(), moves.end(), move) != moves.end())
+            return move;
+    }
+    return std::nullopt;
 }
 
 void TGame::SavePlaceState(int place, TSlotState& slot) const {

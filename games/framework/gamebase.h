@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -102,10 +103,14 @@ public:
     bool MakeMove(const TMove& move);
     bool IsLegal(const TMove& move) const;
     // Whether a press on pile may lift its top card: a listed drag starts
-    // there.  DeckPileNumber stands for the deck.
+    // there, or (the deck) the card on offer has a place to go.
+    // DeckPileNumber stands for the deck.
     bool LiftsFrom(int pile) const;
-    // Whether a drop of pile from's top card on place to is a listed drag.
-    bool AcceptsDrop(int from, int to) const;
+    // The listed move a drop of pile from's top card on place to makes: the
+    // drag itself, or, where carrying the card on offer does just what a
+    // click on the place does, that placing.  Nothing when the rules refuse.
+    std::optional<TMove> DropMove(int from, int to) const;
+    bool AcceptsDrop(int from, int to) const { return DropMove(from, to).has_value(); }
 
     // The position in play as a snapshot, and back, outside the undo
     // history: for players and advisors that try moves and take them back.

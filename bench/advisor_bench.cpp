@@ -138,7 +138,7 @@ int main(int argc, char** argv) {
                         free.push_back(c);
                 cell = free[random() % free.size()];
             }
-            game.TableauClick(cell);
+            game.MakeMove(TMove::PlaceCard(cell));
         }
         scores.push_back(game.TotalScore);
         // The processor time of each move, so that runs over parts of a range

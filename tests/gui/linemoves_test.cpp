@@ -94,8 +94,8 @@ protected:
             tryInput("click " + std::to_string(place), {TMove::PlaceCard(place)},
                      [&] { this->Click(View(place)); });
         // The press on the empty deck deals a new hand, which is no move.
-        const bool deckOffers = View(DeckPileNumber)->isVisible() &&
-                                View(DeckPileNumber)->Pile.GetCardCount() > 0;
+        const bool deckOffers =
+            View(DeckPileNumber)->isVisible() && View(DeckPileNumber)->Pile.GetCardCount() > 0;
         for (int from = deckOffers ? DeckPileNumber : 0; from < GridPlaces; ++from)
             for (int to = 0; to < GridPlaces; ++to) {
                 std::vector<TMove> names{TMove::Drag(from, to)};

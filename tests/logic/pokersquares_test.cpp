@@ -213,7 +213,7 @@ TEST_F(PokerSquares, DeckPressesArmTheDragOnlyForTheTopCard) {
 TEST_F(PokerSquares, ADropOfTheDeckCardOnAFreeCellIsThePlacingThereAndOtherDropsAreNone) {
     game.DealHand(1);
     EXPECT_FALSE(game.DropMove(DeckPileNumber, -1).has_value()); // dropped nowhere
-    EXPECT_FALSE(game.LiftsFrom(17));                             // the cells never lift
+    EXPECT_FALSE(game.LiftsFrom(17));                            // the cells never lift
     ASSERT_EQ(game.DropMove(DeckPileNumber, 17), TMove::PlaceCard(17));
     ASSERT_TRUE(game.MakeMove(*game.DropMove(DeckPileNumber, 17)));
     EXPECT_EQ(game.MoveCount, 1);

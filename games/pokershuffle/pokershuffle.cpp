@@ -33,41 +33,42 @@ void TPokerShuffleGame::LayOutNewHand() {
     RefreshScoreSheet();
 }
 
+std::vector<TMove> TPokerShuffleGame::LegalMoves() const {
+    std::vector<TMove> moves;
+    if (Place(0).GetCardCount() == 0)
+        return moves; // no hand dealt
+    moves.reserve(GridPlaces * (GridPlaces - 1));
+    for (int from = 0; from < GridPlaces; ++from)
+        for (int to = 0; to < GridPlaces; ++to)
+            if (to != from)
+                moves.push_back(TMove::Drag(from, to));
+    return moves;
+}
+
 bool TPokerShuffleGame::TableauMouseDown(int place, bool leftButton, const TCard* selected) {
     if (!leftButton || !IsPlace(place) || selected == nullptr ||
-        selected != Place(place).CardAt(TCardPile::TopIndex))
+        selected != Place(place).CardAt(TCardPile::TopIndex) || !LiftsFrom(place))
         return false;
     Outside().PlaySound(GameSound::CardUp);
     return true;
 }
 
-void TPokerShuffleGame::TableauEndDrag(int source, int target) {
-    if (!IsPlace(source) || !IsPlace(target) || source == target)
-        return; // the card is back on its own place
-    // The dragged card lies on top of the target's own card, which goes to
-    // the place the dragged card came from.
-    TCardPile& to = Place(target);
-    if (to.GetCardCount() < 2)
+void TPokerShuffleGame::DoMove(const TMove& move) {
+    if (move.Kind != TMoveKind::Drag)
         return;
-    TCard* displaced = to.CardAt(0);
+    TCardPile& from = Place(move.From);
+    TCardPile& to = Place(move.To);
+    TCard* lifted = from.CardAt(TCardPile::TopIndex);
+    TCard* displaced = to.CardAt(TCardPile::TopIndex);
+    from.RemoveCard(lifted);
     to.RemoveCard(displaced);
-    Outside().PileChanged(target);
-    Place(source).AddCard(displaced);
-    Outside().PileChanged(source);
+    to.AddCard(lifted);
+    Outside().PileChanged(move.To);
+    from.AddCard(displaced);
+    Outside().PileChanged(move.From);
     Outside().PlaySound(GameSound::CardDown);
     ++MoveCount;
     EvaluateLines();
     RefreshScoreSheet();
     SaveUndoState();
-}
-
-void TPokerShuffleGame::Swap(int from, int to) {
-    if (!IsPlace(from) || !IsPlace(to) || from == to)
-        return;
-    TCard* lifted = Place(from).CardAt(TCardPile::TopIndex);
-    if (lifted == nullptr || Place(to).GetCardCount() == 0)
-        return;
-    Place(from).RemoveCard(lifted);
-    Place(to).AddCard(lifted);
-    TableauEndDrag(from, to);
 }

@@ -15,21 +15,21 @@ public:
     // There is no finished state: leaving after a swap always asks.
     bool HandInProgress() const override { return true; }
 
+    // Drag(from, to) for every place from (0 first) and every other place to
+    // (0 first): both directions of each pair are listed, and a drop on the
+    // own place is no move.  The hand never ends by itself (HandInProgress is
+    // always true), so the list never empties while a hand is dealt; it is
+    // empty only with no cards on the table (before the first deal, after
+    // the window closed).
+    std::vector<TMove> LegalMoves() const override;
+
     // A press on a place after the view's hit test; selected is the card hit
     // (null for none).  Returns whether the card may be dragged: a left press
     // on the place's own card, with the card-up sound.
     bool TableauMouseDown(int place, bool leftButton, const TCard* selected);
-    // Every place takes the dragged card, its own place included.
-    bool TableauAccepts(int place) const { return place >= 0 && place < GridPlaces; }
-    // The drag from source ended.  target is the place the pile view put the
-    // card on (on top of the card lying there), or -1 when the card went back
-    // to its own place: then nothing happens and no move is counted.
-    void TableauEndDrag(int source, int target);
-
-    // The whole swap in one step, as a drag from one place to the other does
-    // it.  A swap of a place with itself, or with no place, does nothing.
-    void Swap(int from, int to);
 
 protected:
+    // The two cards change places, as the drop of one on the other does.
+    void DoMove(const TMove& move) override;
     void LayOutNewHand() override;
 };

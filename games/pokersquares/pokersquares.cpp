@@ -23,18 +23,24 @@ void TPokerSquaresGame::LayOutNewHand() {
     ClearScoreSheet();
 }
 
-void TPokerSquaresGame::TableauClick(int cell) {
-    if (cell < 0 || cell >= GridPlaces || !IsFree(cell) || !HandInProgress())
-        return;
-    TCard* card = TakeDeckTop();
-    TurnUpNextCard();
-    Place(cell).AddCard(card);
-    CompletePlacement(cell);
+std::vector<TMove> TPokerSquaresGame::LegalMoves() const {
+    std::vector<TMove> moves;
+    if (!HandInProgress())
+        return moves;
+    for (int cell = 0; cell < GridPlaces; ++cell)
+        if (IsFree(cell))
+            moves.push_back(TMove::PlaceCard(cell));
+    return moves;
+}
+
+void TPokerSquaresGame::DoMove(const TMove& move) {
+    if (move.Kind == TMoveKind::PlaceCard)
+        PlaceCard(move.To);
 }
 
 bool TPokerSquaresGame::DeckMouseDown(bool leftButton, const TCard* selected) {
     if (leftButton && selected != nullptr) {
-        if (selected != Deck().CardAt(TCardPile::TopIndex))
+        if (selected != Deck().CardAt(TCardPile::TopIndex) || !LiftsFrom(DeckPileNumber))
             return false;
         Outside().PlaySound(GameSound::CardUp);
         return true;
@@ -44,14 +50,10 @@ bool TPokerSquaresGame::DeckMouseDown(bool leftButton, const TCard* selected) {
     return false;
 }
 
-void TPokerSquaresGame::DeckEndDrag(int cell) {
-    if (cell < 0 || cell >= GridPlaces || Place(cell).GetCardCount() == 0)
-        return; // the card went back to the deck
+void TPokerSquaresGame::PlaceCard(int cell) {
+    TCard* card = TakeDeckTop();
     TurnUpNextCard();
-    CompletePlacement(cell);
-}
-
-void TPokerSquaresGame::CompletePlacement(int cell) {
+    Place(cell).AddCard(card);
     MutablePlaceFlags(cell).Enabled = false;
     MutablePlaceFlags(cell).IsBordered = false;
     Outside().PileChanged(cell);

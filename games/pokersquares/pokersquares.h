@@ -16,26 +16,25 @@ public:
     // Cards remain in the deck.
     bool HandInProgress() const override;
 
-    // A click on a cell: the deck's top card goes there.  Clicks on cells
-    // that are not free, or with an empty deck, do nothing.
-    void TableauClick(int cell);
+    // While a card is on offer: PlaceCard(cell) for every free cell, in grid
+    // order.  A click on the cell and a drop of the deck's card on it do the
+    // same, so a drop makes that move too.  Empty once the grid is full: the
+    // press on the empty deck that deals again is no move.
+    std::vector<TMove> LegalMoves() const override;
 
     // A press on the deck after the view's hit test; selected is the card hit
-    // (null for none).  Returns whether the top card may be dragged; a press
-    // on the empty deck deals a new hand.
+    // (null for none).  Returns whether the top card may be dragged, with the
+    // card-up sound; a press on the empty deck deals a new hand.
     bool DeckMouseDown(bool leftButton, const TCard* selected);
-    // Whether a cell takes the dragged card.
-    bool TableauAccepts(int cell) const { return IsFree(cell); }
-    // The drag from the deck ended; cell is where the pile view put the card,
-    // or -1 when it went back to the deck.
-    void DeckEndDrag(int cell);
 
 protected:
+    void DoMove(const TMove& move) override;
     void LayOutNewHand() override;
     bool RecordsHandWithoutMoves() const override { return true; }
     void EmptyPiles(bool animate) override;
 
 private:
-    // The card is in the cell now: close the cell, count, score, snapshot.
-    void CompletePlacement(int cell);
+    // The card on offer goes to the cell: close the cell, count, score,
+    // snapshot.
+    void PlaceCard(int cell);
 };

@@ -32,8 +32,8 @@ template <typename TForm> std::pair<const std::string, TAnyMove> MoveOf(TMove<TF
 
 const std::map<std::string, TAnyMove>& Moves() {
     static const std::map<std::string, TAnyMove> moves = {
-        MoveOf<TPokerSquaresForm>([](auto& w) { w.Squares().TableauClick(0); }),
-        MoveOf<TPokerShuffleForm>([](auto& w) { w.Shuffle().Swap(0, 1); }),
+        MoveOf<TPokerSquaresForm>([](auto& w) { w.Squares().MakeMove(::TMove::PlaceCard(0)); }),
+        MoveOf<TPokerShuffleForm>([](auto& w) { w.Shuffle().MakeMove(::TMove::Drag(0, 1)); }),
         MoveOf<TPokerEliminationForm>([](auto& w) { w.Elimination().PlaceDeckCard(12); }),
         MoveOf<TPokerPuzzleForm>([](auto& w) { w.Puzzle().SlideCard(7); }),
         MoveOf<TPokerColumnsForm>([](auto& w) { w.Columns().PlaceDeckCard(0); }),

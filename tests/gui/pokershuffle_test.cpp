@@ -107,7 +107,8 @@ TEST_F(PokerShuffleWindow, ALiftedCardLeavesTheRingAndItsDropSwapsTheTwoCards) {
     const auto dealt = Grid();
     Lift(2);
     ASSERT_NE(Place(2)->ActiveDrag(), nullptr);
-    EXPECT_EQ(Place(2)->Pile.GetCardCount(), 0);
+    EXPECT_EQ(Place(2)->ShownCount(), 0);
+    EXPECT_EQ(Place(2)->Pile.GetCardCount(), 1); // only the game moves it
     // The place paints exactly what an empty view with the ring paints.
     TCardPileView ring(form.get());
     ring.setGeometry(Place(2)->geometry());

@@ -191,12 +191,13 @@ TEST_F(PokerSquaresWindow, ClosingInTheMiddleOfADragLosesNoCard) {
     PressDeckTop();
     MoveTo(Cell(6));
     ASSERT_NE(Deck()->ActiveDrag(), nullptr);
-    ASSERT_EQ(Deck()->Pile.GetCardCount(), 24);
+    ASSERT_EQ(Deck()->ShownCount(), 24);        // the fan leaves the lifted card out
+    ASSERT_EQ(Deck()->Pile.GetCardCount(), 25); // which stays in the deck
     EXPECT_TRUE(form->close()); // no move made: no question
     EXPECT_EQ(Deck()->ActiveDrag(), nullptr);
     EXPECT_EQ(Cell(6)->Pile.GetCardCount(), 0);
-    // The lifted card went back and was let go with the rest (the leak check
-    // of the sanitizer build would see it otherwise).
+    // The lifted card never left the deck and was let go with the rest (the
+    // leak check of the sanitizer build would see it otherwise).
     EXPECT_EQ(Deck()->Pile.GetCardCount(), 0);
     EXPECT_EQ(GamesRecorded(), 1); // only the hand replaced by Open's deal
 }

@@ -3,6 +3,7 @@
 #include "hands/pokercalc.h"
 #include "games/pokershuffle/pokershuffle.h"
 #include "tests/logic/recordingoutside.h"
+#include "tests/logic/sameposition.h"
 #include "hands/scoring.h"
 
 #include <gtest/gtest.h>
@@ -104,7 +105,7 @@ TEST_F(PokerShuffle, SwapsWithinARowOrAColumnKeepThatLineAndChangeTheCrossingOne
         SCOPED_TRACE(c.name);
         const auto before = Grid();
         const TLineScore kept = game.Lines.Lines[c.kept];
-        game.Swap(c.from, c.to);
+        game.MakeMove(TMove::Drag(c.from, c.to));
         EXPECT_EQ(At(c.from), before[c.to]);
         EXPECT_EQ(At(c.to), before[c.from]);
         EXPECT_EQ(game.Lines.Lines[c.kept].Category, kept.Category);
@@ -123,28 +124,23 @@ TEST_F(PokerShuffle, SwapsWithinARowOrAColumnKeepThatLineAndChangeTheCrossingOne
 
 TEST_F(PokerShuffle, ADragEndingOnItsOwnPlaceOrNowhereCountsNothing) {
     game.DealHand(3);
-    game.Swap(0, 24);
+    game.MakeMove(TMove::Drag(0, 24));
     const auto grid = Grid();
     const int depth = game.UndoHistory().Depth();
     outside.sounds.clear();
-    for (int target : {-1, 6}) {
-        SCOPED_TRACE(target);
-        // What the pile view does: lift the card and take it back.
-        TCard* lifted = game.Place(6).CardAt(0);
-        game.Place(6).RemoveCard(lifted);
-        game.Place(6).AddCard(lifted);
-        game.TableauEndDrag(6, target);
-    }
-    game.Swap(4, 4);
-    game.Swap(4, -1);
-    game.Swap(25, 4);
+    // A drag let go nowhere or back on its own place makes no move.
+    EXPECT_FALSE(game.DropMove(6, -1).has_value());
+    EXPECT_FALSE(game.DropMove(6, 6).has_value());
+    for (const TMove& move : {TMove::Drag(4, 4), TMove::Drag(4, -1), TMove::Drag(25, 4),
+                              TMove::Drag(DeckPileNumber, 4), TMove::PlaceCard(4)})
+        EXPECT_FALSE(game.MakeMove(move)) << MoveText(move);
     EXPECT_EQ(Grid(), grid);
     EXPECT_EQ(game.MoveCount, 1);
     EXPECT_EQ(game.UndoHistory().Depth(), depth);
     EXPECT_TRUE(outside.sounds.empty());
 }
 
-TEST_F(PokerShuffle, ASwapDeliveredByThePileViewTradesTheTwoCards) {
+TEST_F(PokerShuffle, APressArmsTheDragOfTheOwnCardAndItsDropTradesTheTwoCards) {
     game.DealHand(9);
     const auto before = Grid();
     outside.sounds.clear();
@@ -155,11 +151,8 @@ TEST_F(PokerShuffle, ASwapDeliveredByThePileViewTradesTheTwoCards) {
     EXPECT_TRUE(outside.sounds.empty());
     ASSERT_TRUE(game.TableauMouseDown(3, true, lifted));
     EXPECT_EQ(outside.sounds, std::vector<GameSound>{GameSound::CardUp});
-    ASSERT_TRUE(game.TableauAccepts(17));
-    ASSERT_TRUE(game.TableauAccepts(3));
-    game.Place(3).RemoveCard(lifted);
-    game.Place(17).AddCard(lifted);
-    game.TableauEndDrag(3, 17);
+    ASSERT_EQ(game.DropMove(3, 17), TMove::Drag(3, 17));
+    ASSERT_TRUE(game.MakeMove(TMove::Drag(3, 17)));
     EXPECT_EQ(At(3), before[17]);
     EXPECT_EQ(At(17), before[3]);
     EXPECT_EQ(game.Place(17).GetCardCount(), 1);
@@ -173,9 +166,9 @@ TEST_F(PokerShuffle, UndoBringsBothCardsBackAndIsThenNoLongerOffered) {
     game.DealHand(12);
     const auto dealt = Grid();
     const int dealtTotal = game.TotalScore;
-    game.Swap(7, 19);
+    game.MakeMove(TMove::Drag(7, 19));
     const auto afterOne = Grid();
-    game.Swap(0, 1);
+    game.MakeMove(TMove::Drag(0, 1));
     game.Undo();
     EXPECT_EQ(Grid(), afterOne);
     EXPECT_TRUE(game.UndoEnabled());
@@ -196,6 +189,30 @@ TEST_F(PokerShuffle, UndoBringsBothCardsBackAndIsThenNoLongerOffered) {
     ExpectSheetPricesTheGrid();
 }
 
+// From the deal and from a shuffled grid: each of the 600 listed swaps is
+// made and its undo gives back the very position before it.  The list never
+// empties.
+TEST_F(PokerShuffle, EveryListedSwapIsMadeAndItsUndoGivesThePositionBack) {
+    game.DealHand(30);
+    for (int swaps : {0, 40}) {
+        SCOPED_TRACE(swaps);
+        for (int i = 0; game.MoveCount < swaps; ++i)
+            game.MakeMove(game.LegalMoves()[static_cast<std::size_t>(i * 37) % 600]);
+        const std::vector<TMove> moves = game.LegalMoves();
+        ASSERT_EQ(moves.size(), 600u);
+        const TGameContext before = game.Position();
+        const auto grid = Grid();
+        for (const TMove& move : moves) {
+            ASSERT_TRUE(game.MakeMove(move)) << MoveText(move);
+            EXPECT_EQ(At(move.From), grid[move.To]);
+            EXPECT_EQ(At(move.To), grid[move.From]);
+            EXPECT_EQ(game.MoveCount, swaps + 1);
+            game.Undo();
+            ASSERT_TRUE(SamePosition(game.Position(), before)) << MoveText(move);
+        }
+    }
+}
+
 // Each way of leaving a hand, and what it asks and records.
 TEST_F(PokerShuffle, AHandWithASwapAsksBeforeItIsLeftAndOneWithoutRecordsNothing) {
     // Moves: swaps made before leaving.
@@ -211,7 +228,7 @@ TEST_F(PokerShuffle, AHandWithASwapAsksBeforeItIsLeftAndOneWithoutRecordsNothing
         RecordingOutside world;
         TPokerShuffleGame shuffle(world);
         CheckLeavingHand(shuffle, world, 21, c,
-                         [&](int i) { shuffle.Swap(i, 24 - i); });
+                         [&](int i) { shuffle.MakeMove(TMove::Drag(i, 24 - i)); });
     }
 }
 
@@ -234,7 +251,7 @@ TEST_F(PokerShuffle, ALineWithoutACombinationScoresItsCardTotalOnlyUnderWild) {
         int from = 0;
         while (At(from) != noHand[static_cast<std::size_t>(k)])
             ++from;
-        game.Swap(from, k);
+        game.MakeMove(TMove::Drag(from, k));
     }
     ASSERT_EQ(game.Lines.Lines[0].Category, 10);
     struct Case {

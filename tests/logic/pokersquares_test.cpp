@@ -4,6 +4,7 @@
 #include "hands/pokercalc.h"
 #include "games/pokersquares/pokersquares.h"
 #include "tests/logic/recordingoutside.h"
+#include "tests/logic/sameposition.h"
 #include "hands/scoring.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,7 @@ protected:
     std::string CellCard(int cell) const { return game.Place(cell).CardAt(0)->Name; }
     void FillGrid() {
         for (int cell = 0; cell < GridPlaces; ++cell)
-            game.TableauClick(cell);
+            game.MakeMove(TMove::PlaceCard(cell));
     }
 };
 
@@ -53,7 +54,7 @@ TEST_F(PokerSquares, HandOneOffersItsCardsFromDealPositionTwentyFourDown) {
             ASSERT_FALSE(game.Deck().CardAt(i)->FaceUp);
         ASSERT_TRUE(game.Deck().CardAt(TCardPile::TopIndex)->FaceUp);
         offered.push_back(Top());
-        game.TableauClick(cell);
+        game.MakeMove(TMove::PlaceCard(cell));
         EXPECT_EQ(CellCard(cell), offered.back());
         EXPECT_FALSE(game.IsFree(cell));
         EXPECT_FALSE(game.PlaceFlags(cell).IsBordered);
@@ -71,7 +72,7 @@ TEST_F(PokerSquares, HandOneOffersItsCardsFromDealPositionTwentyFourDown) {
 TEST_F(PokerSquares, DeckHintSaysCardForTheLastOne) {
     game.DealHand(1);
     for (int cell = 0; cell < 24; ++cell)
-        game.TableauClick(cell);
+        game.MakeMove(TMove::PlaceCard(cell));
     EXPECT_EQ(game.DeckHint(), "The deck contains 1 card");
 }
 
@@ -86,7 +87,7 @@ TEST_F(PokerSquares, AFreshDealScoresNothingAndALoneKingScoresThirteenUnderWild)
     EXPECT_FALSE(game.UndoEnabled());
     EXPECT_FALSE(outside.undoAvailable);
 
-    game.TableauClick(12); // row 2 and column 2
+    game.MakeMove(TMove::PlaceCard(12)); // row 2 and column 2
     EXPECT_EQ(game.Lines.Lines[2].Score, 13);
     EXPECT_EQ(game.Lines.Lines[7].Score, 13);
     EXPECT_EQ(game.TotalScore, 26);
@@ -97,9 +98,9 @@ TEST_F(PokerSquares, AFreshDealScoresNothingAndALoneKingScoresThirteenUnderWild)
 
 TEST_F(PokerSquares, TwoCardsOfOneValueMakeAPairBeforeTheRowIsFull) {
     game.DealHand(1); // 8S, JS, 8D, ...
-    game.TableauClick(0);
-    game.TableauClick(5);
-    game.TableauClick(1);
+    game.MakeMove(TMove::PlaceCard(0));
+    game.MakeMove(TMove::PlaceCard(5));
+    game.MakeMove(TMove::PlaceCard(1));
     EXPECT_EQ(HandNames[game.Lines.Lines[0].Category], "One Pair");
     EXPECT_EQ(HandNames[game.Lines.Lines[1].Category], "None");
     // Wild: a pair pays 2 x card total (8 + 8); the single jack 11; columns 8, 11 and 8.
@@ -112,11 +113,11 @@ TEST_F(PokerSquares, TwoCardsOfOneValueMakeAPairBeforeTheRowIsFull) {
 
 TEST_F(PokerSquares, ClicksOnAClosedCellDoNothing) {
     game.DealHand(1);
-    game.TableauClick(3);
+    game.MakeMove(TMove::PlaceCard(3));
     const std::string next = Top();
-    game.TableauClick(3);
-    game.TableauClick(-1);
-    game.TableauClick(25);
+    for (const TMove& move : {TMove::PlaceCard(3), TMove::PlaceCard(-1), TMove::PlaceCard(25),
+                              TMove::Drag(DeckPileNumber, 4), TMove::PressDeck()})
+        EXPECT_FALSE(game.MakeMove(move)) << MoveText(move);
     EXPECT_EQ(game.MoveCount, 1);
     EXPECT_EQ(Top(), next);
     EXPECT_EQ(game.Place(3).GetCardCount(), 1);
@@ -139,13 +140,13 @@ TEST_F(PokerSquares, EveryHandLeftIsRecordedExactlyOnce) {
         RecordingOutside world;
         TPokerSquaresGame squares(world);
         CheckLeavingHand(squares, world, 7, c,
-                         [&](int cell) { squares.TableauClick(cell); });
+                         [&](int cell) { squares.MakeMove(TMove::PlaceCard(cell)); });
     }
 }
 
 TEST_F(PokerSquares, NewHandShrinksTheDeckCardByCardAndDealsAFreshNumber) {
     game.DealHand(5);
-    game.TableauClick(0);
+    game.MakeMove(TMove::PlaceCard(0));
     outside.pileNews.clear();
     game.StartNewHand(NewRandomHand);
     const long deckNews =
@@ -167,7 +168,7 @@ TEST_F(PokerSquares, RedealDealsTheSameCards) {
     std::vector<std::string> first;
     for (int i = 0; i < 25; ++i)
         first.push_back(game.Deck().CardAt(i)->Name);
-    game.TableauClick(0);
+    game.MakeMove(TMove::PlaceCard(0));
     game.StartNewHand(SameHandAgain);
     EXPECT_EQ(game.HandNumber(), hand);
     for (int i = 0; i < 25; ++i)
@@ -176,7 +177,7 @@ TEST_F(PokerSquares, RedealDealsTheSameCards) {
 
 TEST_F(PokerSquares, UndoAfterTheFirstPlacementReturnsToTheDeal) {
     game.DealHand(1);
-    game.TableauClick(6);
+    game.MakeMove(TMove::PlaceCard(6));
     EXPECT_TRUE(game.UndoEnabled());
     EXPECT_TRUE(outside.undoAvailable);
     outside.sounds.clear();
@@ -209,28 +210,40 @@ TEST_F(PokerSquares, DeckPressesArmTheDragOnlyForTheTopCard) {
     EXPECT_EQ(outside.sounds, std::vector<GameSound>{GameSound::CardUp});
 }
 
-TEST_F(PokerSquares, ADragDeliveredToACellPlacesTheCardAndOneReturnedCountsNothing) {
+TEST_F(PokerSquares, ADropOfTheDeckCardOnAFreeCellIsThePlacingThereAndOtherDropsAreNone) {
     game.DealHand(1);
-    // What the pile view does: lift the top card, then deliver it or put it back.
-    TCard* lifted = game.Deck().CardAt(TCardPile::TopIndex);
-    game.Deck().RemoveCard(lifted);
-    game.Deck().AddCard(lifted);
-    game.DeckEndDrag(-1);
-    EXPECT_EQ(game.MoveCount, 0);
-    EXPECT_EQ(Top(), "8S");
-    EXPECT_TRUE(game.Deck().CardAt(TCardPile::TopIndex)->FaceUp);
-    EXPECT_FALSE(game.Deck().CardAt(23)->FaceUp);
-
-    ASSERT_TRUE(game.TableauAccepts(17));
-    game.Deck().RemoveCard(lifted);
-    game.Place(17).AddCard(lifted);
-    game.DeckEndDrag(17);
+    EXPECT_FALSE(game.DropMove(DeckPileNumber, -1).has_value()); // dropped nowhere
+    EXPECT_FALSE(game.LiftsFrom(17));                            // the cells never lift
+    ASSERT_EQ(game.DropMove(DeckPileNumber, 17), TMove::PlaceCard(17));
+    ASSERT_TRUE(game.MakeMove(*game.DropMove(DeckPileNumber, 17)));
     EXPECT_EQ(game.MoveCount, 1);
     EXPECT_EQ(CellCard(17), "8S");
-    EXPECT_FALSE(game.TableauAccepts(17));
+    EXPECT_FALSE(game.AcceptsDrop(DeckPileNumber, 17));
     EXPECT_EQ(Top(), "JS");
     EXPECT_TRUE(game.Deck().CardAt(TCardPile::TopIndex)->FaceUp);
     EXPECT_TRUE(game.UndoEnabled());
+}
+
+// From every position of a hand, deal to full grid: each listed move is made
+// and its undo gives back the very position before it.
+TEST_F(PokerSquares, EveryListedMoveIsMadeAndItsUndoGivesThePositionBack) {
+    game.DealHand(4);
+    for (int placed = 0; placed <= GridPlaces; ++placed) {
+        SCOPED_TRACE(placed);
+        const std::vector<TMove> moves = game.LegalMoves();
+        ASSERT_EQ(moves.size(), static_cast<std::size_t>(GridPlaces - placed));
+        const TGameContext before = game.Position();
+        for (const TMove& move : moves) {
+            ASSERT_TRUE(game.MakeMove(move)) << MoveText(move);
+            EXPECT_EQ(game.MoveCount, placed + 1);
+            game.Undo();
+            ASSERT_TRUE(SamePosition(game.Position(), before)) << MoveText(move);
+            EXPECT_EQ(game.UndoEnabled(), placed > 0);
+        }
+        if (!moves.empty())
+            game.MakeMove(moves[static_cast<std::size_t>(placed * 7) % moves.size()]);
+    }
+    EXPECT_FALSE(game.HandInProgress());
 }
 
 TEST_F(PokerSquares, APressOnTheEmptyDeckDealsANewHandAndRecordsTheFinishedOne) {
@@ -277,7 +290,7 @@ std::string Replay(int hand, const std::vector<int>& cells) {
         TPokerSquaresGame replay(quiet);
         replay.DealHand(hand);
         for (int cell : cells)
-            replay.TableauClick(cell);
+            replay.MakeMove(TMove::PlaceCard(cell));
         position = Position(replay);
     }
     return position;
@@ -296,7 +309,7 @@ TEST_F(PokerSquares, RandomGamesWithUndoMatchAFreshReplay) {
                 if (game.IsFree(cell))
                     free.push_back(cell);
             const int cell = free[random() % free.size()];
-            game.TableauClick(cell);
+            game.MakeMove(TMove::PlaceCard(cell));
             played.push_back(cell);
             ++moves;
             if (random() % 3 == 0) {

@@ -92,28 +92,16 @@ class PokerSquaresDriver : public SoakDriver {
 public:
     explicit PokerSquaresDriver(TGameOutside& outside) : game_(outside) {}
     TGame& Game() override { return game_; }
-    int MoveChoices() override { return static_cast<int>(FreeCells().size()); }
+    int MoveChoices() override { return static_cast<int>(game_.LegalMoves().size()); }
+    // A click on a cell and a drop of the deck's card on it are one move.
     void Play(int choice) override {
-        const int cell = FreeCells()[choice];
-        if (choice % 2 == 0) {
-            game_.TableauClick(cell);
-            return;
-        }
-        // The other half of the moves go the way the deck view drags.
-        DragFromDeck(game_, cell);
+        ASSERT_TRUE(game_.MakeMove(game_.LegalMoves()[static_cast<std::size_t>(choice)]));
     }
     int CardsInPlay() override { return GridPlaces; }
     std::string ScoreSheet() override { return LineSheetText(game_.Lines); }
     int ScoreSheetSum() override { return LineSheetSum(game_.Lines); }
 
 private:
-    std::vector<int> FreeCells() const {
-        std::vector<int> free;
-        for (int cell = 0; cell < GridPlaces; ++cell)
-            if (game_.IsFree(cell))
-                free.push_back(cell);
-        return free;
-    }
     TPokerSquaresGame game_;
 };
 
@@ -124,22 +112,10 @@ public:
     explicit PokerShuffleDriver(TGameOutside& outside) : game_(outside) {}
     TGame& Game() override { return game_; }
     int MoveChoices() override {
-        // Every ordered pair of two different places (a drop back on the
-        // own place is no move).
-        return game_.MoveCount < MaxSwaps ? GridPlaces * (GridPlaces - 1) : 0;
+        return game_.MoveCount < MaxSwaps ? static_cast<int>(game_.LegalMoves().size()) : 0;
     }
     void Play(int choice) override {
-        const int from = choice / (GridPlaces - 1);
-        int to = choice % (GridPlaces - 1);
-        if (to >= from)
-            ++to;
-        // The way the pile view drags: lift, deliver, end.
-        TCard* lifted = game_.Place(from).CardAt(TCardPile::TopIndex);
-        ASSERT_TRUE(game_.TableauMouseDown(from, true, lifted));
-        ASSERT_TRUE(game_.TableauAccepts(to));
-        game_.Place(from).RemoveCard(lifted);
-        game_.Place(to).AddCard(lifted);
-        game_.TableauEndDrag(from, to);
+        ASSERT_TRUE(game_.MakeMove(game_.LegalMoves()[static_cast<std::size_t>(choice)]));
     }
     int CardsInPlay() override { return GridPlaces; }
     std::string ScoreSheet() override { return LineSheetText(game_.Lines); }

@@ -69,10 +69,10 @@ TEST(SquaresAdvisor, JudgesEveryFreeCellAndNeverReadsTheUnseenOrder) {
             }
             // With one free cell left the estimate is the final score itself.
             if (game.Deck().GetCardCount() == 1) {
-                game.TableauClick(advice.Cells.front().Cell);
+                game.MakeMove(TMove::PlaceCard(advice.Cells.front().Cell));
                 EXPECT_EQ(advice.Cells.front().Expected, game.TotalScore);
             } else {
-                game.TableauClick(advice.Cells.front().Cell);
+                game.MakeMove(TMove::PlaceCard(advice.Cells.front().Cell));
             }
         }
         EXPECT_EQ(game.MoveCount, GridPlaces);
@@ -144,8 +144,8 @@ TEST(SquaresAdvisor, StopsWhenCancelledFromAnotherThread) {
     TPokerSquaresGame game(outside);
     game.DealHand(11);
     // Two cards down, so that there is a real choice to search.
-    game.TableauClick(0);
-    game.TableauClick(6);
+    game.MakeMove(TMove::PlaceCard(0));
+    game.MakeMove(TMove::PlaceCard(6));
     std::atomic<bool> cancel{false};
     TAdviceLimits limits;
     // More rounds than any machine plays in minutes, and a fixed number of

@@ -50,9 +50,8 @@ void TPokerShuffleForm::AdjustPopupMenu() {
 }
 
 void TPokerShuffleForm::TableauMouseDown(TCardPileView* sender, Qt::MouseButton button) {
-    sender->DragReady = false;
-    if (game_->TableauMouseDown(PlaceOf(sender), button == Qt::LeftButton, sender->SelectedCard))
-        sender->DragReady = true;
+    sender->DragReady =
+        game_->TableauMouseDown(PlaceOf(sender), button == Qt::LeftButton, sender->SelectedCard);
 }
 
 void TPokerShuffleForm::TableauStartDrag(TCardPileView* sender) {
@@ -63,16 +62,21 @@ void TPokerShuffleForm::TableauStartDrag(TCardPileView* sender) {
 void TPokerShuffleForm::TableauDragOver(QWidget* sender, TCardPileView* source, int, int,
                                         TDragState state, bool& accept) {
     auto* place = static_cast<TCardPileView*>(sender);
-    // Only the places' own cards are dragged here.
-    accept = PlaceOf(source) >= 0 && game_->TableauAccepts(PlaceOf(place));
+    const int from = PlaceOf(source);
+    const int to = PlaceOf(place);
+    // The card's own place takes it back (no move), so it shows the same
+    // cursor as the places it would change with.
+    accept = from >= 0 && (from == to || game_->AcceptsDrop(from, to));
     source->DropTarget = accept ? place : nullptr;
     ApplyLeaveRule(source, state, accept);
 }
 
 void TPokerShuffleForm::TableauEndDrag(TCardPileView* sender) {
-    // The pile view has put the card on DropTarget's place, or back on its
-    // own (and cleared DropTarget).
-    game_->TableauEndDrag(PlaceOf(sender), PlaceOf(sender->DropTarget.data()));
+    // A drop on another place swaps the two cards; on its own place, or
+    // nowhere, the card stays where it was.
+    if (const std::optional<TMove> move =
+            game_->DropMove(PlaceOf(sender), PlaceOf(sender->DropTarget.data())))
+        game_->MakeMove(*move);
 }
 
 QImage TPokerShuffleForm::Miniature() {

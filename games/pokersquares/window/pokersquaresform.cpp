@@ -55,7 +55,8 @@ TPokerSquaresForm::TPokerSquaresForm(const TGameTraits& game, QWidget* launcher)
 TPokerSquaresForm::~TPokerSquaresForm() = default;
 
 void TPokerSquaresForm::TableauClick(TCardPileView* sender) {
-    game_->TableauClick(PlaceOf(sender));
+    // A click on a closed cell, or with the grid full, is no move.
+    game_->MakeMove(TMove::PlaceCard(PlaceOf(sender)));
 }
 
 void TPokerSquaresForm::TableauDragOver(QWidget* sender, TCardPileView* source, int, int,
@@ -65,15 +66,13 @@ void TPokerSquaresForm::TableauDragOver(QWidget* sender, TCardPileView* source, 
         return;
     }
     auto* cell = static_cast<TCardPileView*>(sender);
-    accept = game_->TableauAccepts(PlaceOf(cell));
+    accept = game_->AcceptsDrop(DeckPileNumber, PlaceOf(cell));
     source->DropTarget = accept ? cell : nullptr;
     ApplyLeaveRule(source, state, accept);
 }
 
 void TPokerSquaresForm::DeckMouseDown(TCardPileView* sender, Qt::MouseButton button) {
-    sender->DragReady = false;
-    if (game_->DeckMouseDown(button == Qt::LeftButton, sender->SelectedCard))
-        sender->DragReady = true;
+    sender->DragReady = game_->DeckMouseDown(button == Qt::LeftButton, sender->SelectedCard);
 }
 
 void TPokerSquaresForm::DeckStartDrag(TCardPileView* sender) {
@@ -82,7 +81,11 @@ void TPokerSquaresForm::DeckStartDrag(TCardPileView* sender) {
 }
 
 void TPokerSquaresForm::DeckEndDrag(TCardPileView* sender) {
-    game_->DeckEndDrag(PlaceOf(sender->DropTarget.data()));
+    // Dropped on a free cell: the card is placed there; anywhere else it
+    // stays on the deck.
+    if (const std::optional<TMove> move =
+            game_->DropMove(DeckPileNumber, PlaceOf(sender->DropTarget.data())))
+        game_->MakeMove(*move);
 }
 
 void TPokerSquaresForm::LayOutTable() {

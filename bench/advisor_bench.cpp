@@ -12,8 +12,10 @@
 // number; Poker Squares by default).  random makes a uniformly random legal
 // move (seeded by the deal number); greedy makes the legal move that raises
 // the total most now, ties by the list's order.  A hand ends when its list
-// is empty; in a game whose hand never ends by itself (Poker Shuffle) greedy
-// stops when no move raises the total and random after 100 moves.  Poker
+// is empty, or when the player deals again: greedy when nothing raises the
+// total and the best move only moves a card from place to place, random
+// after 100 moves in a hand that never ends by itself (Poker Shuffle) and
+// 2000 in any other.  Poker
 // Squares also has advisor (the move advisor; --rounds gives it a fixed
 // number of random orders instead of a time) and lines (as the advisor's
 // play-outs play: greedy on the learned line values).
@@ -48,14 +50,22 @@ struct QuietOutside : TGameOutside {
 
 enum class Player { Advisor, Greedy, Lines, Random };
 
-// Moves of a hand that never ends by itself, for the random player.
+// The random player's moves in a hand that never ends by itself, and in any
+// other hand (which rearranging alone could make endless).
 constexpr int RandomMovesWithoutEnd = 100;
+constexpr int RandomMovesAtMost = 2000;
+
+// A card moved from one place to another: play that may go on for ever.
+bool Rearranges(const TMove& move) {
+    return move.Kind == TMoveKind::Drag && move.From >= 0;
+}
 
 // The listed move after which the total is highest, ties by the list's
-// order; each is tried and taken back.  Null when, in a hand that never ends
-// by itself, no move raises the total.
+// order; each is tried and taken back.  Null when nothing raises the total
+// and the best is only a rearrangement: the player deals again.
 const TMove* GreedyMove(TGame& game, const std::vector<TMove>& moves) {
     const TGameContext here = game.Position();
+    const int handNumber = game.HandNumber();
     const int before = game.TotalScore;
     const TMove* best = nullptr;
     int bestTotal = INT_MIN;
@@ -66,8 +76,10 @@ const TMove* GreedyMove(TGame& game, const std::vector<TMove>& moves) {
             bestTotal = game.TotalScore;
         }
         game.SetPosition(here);
+        // A move that turns the next deck of a turn draws a new number.
+        game.Deck().HandNumber = handNumber;
     }
-    if (!game.HandEndsByItself() && bestTotal <= before)
+    if (best != nullptr && bestTotal <= before && Rearranges(*best))
         return nullptr;
     return best;
 }
@@ -150,8 +162,8 @@ int main(int argc, char** argv) {
             const std::vector<TMove> moves = game->LegalMoves();
             if (moves.empty())
                 break;
-            if (player == Player::Random && !game->HandEndsByItself() &&
-                made >= RandomMovesWithoutEnd)
+            if (player == Player::Random &&
+                made >= (game->HandEndsByItself() ? RandomMovesAtMost : RandomMovesWithoutEnd))
                 break;
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = ThreadCpuMilliseconds();

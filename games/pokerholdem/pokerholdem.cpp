@@ -53,11 +53,11 @@ void TPokerHoldemGame::SetDrawing(bool enabled) {
 
 std::vector<TMove> TPokerHoldemGame::LegalMoves() const {
     std::vector<TMove> moves;
-    ListHoldMoves(moves);
-    if (dealEnabled_)
-        moves.push_back(TMove::Draw());
     if (cashInEnabled_)
         moves.push_back(TMove::CashInHand());
+    if (dealEnabled_)
+        moves.push_back(TMove::Draw());
+    ListHoldMoves(moves);
     return moves;
 }
 

@@ -38,10 +38,11 @@ public:
     // The sheet priced again under ScoreSystem.
     void Rescore() override;
 
-    // In this order: ToggleHold of each position not off (a hold button or
-    // its card), Draw while Deal is enabled (Deal, the stock, key D), and
-    // CashInHand while Cash In is (Cash In, key C).  Drawing over leaves only
-    // CashInHand; a full sheet nothing.
+    // In this order, the moves that take the hand on first: CashInHand while
+    // Cash In is enabled (Cash In, key C), Draw while Deal is (Deal, the
+    // stock, key D), then ToggleHold of each position not off (a hold button
+    // or its card).  Drawing over leaves only CashInHand; a full sheet
+    // nothing.
     std::vector<TMove> LegalMoves() const override;
 
     void ShowCurrentHand();

@@ -14,6 +14,7 @@ public:
 
     // There is no finished state: leaving after a swap always asks.
     bool HandInProgress() const override { return true; }
+    bool HandEndsByItself() const override { return false; }
 
     // Drag(from, to) for every place from (0 first) and every other place to
     // (0 first): both directions of each pair are listed, and a drop on the

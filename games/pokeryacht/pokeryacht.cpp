@@ -105,12 +105,12 @@ void TPokerYachtGame::SetDealEnabled(bool enabled) {
 
 std::vector<TMove> TPokerYachtGame::LegalMoves() const {
     std::vector<TMove> moves;
-    ListHoldMoves(moves);
-    if (dealEnabled_)
-        moves.push_back(TMove::Draw());
     for (int index = 0; index < CategoryCount; ++index)
         if (!Categories[static_cast<std::size_t>(index)].Used)
             moves.push_back(TMove::ScoreCategory(index));
+    if (dealEnabled_)
+        moves.push_back(TMove::Draw());
+    ListHoldMoves(moves);
     return moves;
 }
 

@@ -52,10 +52,11 @@ public:
     // The score card again (the scoring system plays no part).
     void Rescore() override { RefreshScoreCard(); }
 
-    // In this order: ToggleHold of each position not off (a hold button or
-    // its card), Draw while Deal is enabled (at most twice a turn), and
-    // ScoreCategory of each open category in category order (a click on its
-    // name or score).  Nothing once all eighteen are used.
+    // In this order, the moves that take the game on first: ScoreCategory of
+    // each open category in category order (a click on its name or score),
+    // Draw while Deal is enabled (at most twice a turn), then ToggleHold of
+    // each position not off (a hold button or its card).  Nothing once all
+    // eighteen are used.
     std::vector<TMove> LegalMoves() const override;
 
     // The points the hand in play would score in a category.

@@ -113,7 +113,7 @@ TEST(HoldHandMoves, PokerHoldemListsTheMarksDrawAndCashIn) {
     using Case = TCase<TPokerHoldemGame>;
     const Case cases[] = {
         {"the deal", [](TPokerHoldemGame&) {},
-         AllToggles + std::vector{TMove::Draw(), TMove::CashInHand()}},
+         std::vector{TMove::CashInHand(), TMove::Draw()} + AllToggles},
         {"marks changed since the last draw and cash-in",
          [](TPokerHoldemGame& game) {
              game.MakeMove(TMove::ToggleHold(0));
@@ -122,7 +122,7 @@ TEST(HoldHandMoves, PokerHoldemListsTheMarksDrawAndCashIn) {
              game.MakeMove(TMove::ToggleHold(2));
              game.MakeMove(TMove::ToggleHold(4));
          },
-         AllToggles + std::vector{TMove::Draw(), TMove::CashInHand()}},
+         std::vector{TMove::CashInHand(), TMove::Draw()} + AllToggles},
         {"drawing over: only Cash In", DrawUntilOver, {TMove::CashInHand()}},
         {"the tenth hand",
          [](TPokerHoldemGame& game) {
@@ -130,7 +130,7 @@ TEST(HoldHandMoves, PokerHoldemListsTheMarksDrawAndCashIn) {
                  game.MakeMove(TMove::CashInHand());
              game.MakeMove(TMove::ToggleHold(1));
          },
-         AllToggles + std::vector{TMove::Draw(), TMove::CashInHand()}},
+         std::vector{TMove::CashInHand(), TMove::Draw()} + AllToggles},
         {"finished: nothing",
          [](TPokerHoldemGame& game) {
              for (int hand = 0; hand < HandSlotCount; ++hand)
@@ -158,7 +158,7 @@ TEST(HoldHandMoves, PokerYachtListsTheMarksTwoDrawsAndTheOpenCategories) {
     using Case = TCase<TPokerYachtGame>;
     const Case cases[] = {
         {"the deal", [](TPokerYachtGame&) {},
-         AllToggles + std::vector{TMove::Draw()} + Categories(0)},
+         Categories(0) + std::vector{TMove::Draw()} + AllToggles},
         {"two draws made, marks changed since",
          [](TPokerYachtGame& game) {
              game.MakeMove(TMove::ToggleHold(1));
@@ -166,15 +166,15 @@ TEST(HoldHandMoves, PokerYachtListsTheMarksTwoDrawsAndTheOpenCategories) {
              game.MakeMove(TMove::Draw());
              game.MakeMove(TMove::ToggleHold(3));
          },
-         AllToggles + Categories(0)},
+         Categories(0) + AllToggles},
         {"seven categories used",
          [](TPokerYachtGame& game) {
              ScoreFirst(game, 7);
              game.MakeMove(TMove::Draw());
          },
-         AllToggles + std::vector{TMove::Draw()} + Categories(7)},
+         Categories(7) + std::vector{TMove::Draw()} + AllToggles},
         {"the last category", [](TPokerYachtGame& game) { ScoreFirst(game, 17); },
-         AllToggles + std::vector{TMove::Draw()} + Categories(17)},
+         Categories(17) + std::vector{TMove::Draw()} + AllToggles},
         {"finished: nothing", [](TPokerYachtGame& game) { ScoreFirst(game, 18); }, {}},
     };
     // The deal seeds from the fixed clock: each game brought there afresh

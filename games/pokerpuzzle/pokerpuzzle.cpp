@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/pokerpuzzle/pokerpuzzle.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace {
 constexpr int Centre = 12;
@@ -53,10 +56,54 @@ void TPokerPuzzleGame::EnableNeighbours() {
     }
 }
 
+void TPokerPuzzleGame::AddCardMoves(std::vector<TMove>& moves) const {
+    for (int place = 0; place < GridPlaces; ++place)
+        if (PlaceFlags(place).Enabled && AreNeighbours(place, Hole) &&
+            Place(place).GetCardCount() > 0)
+            moves.push_back(TMove::Slide(place));
+}
+
+void TPokerPuzzleGame::DoCardMove(const TMove& move) {
+    if (move.Kind == TMoveKind::Slide)
+        SlideCard(move.From);
+}
+
+bool TPokerPuzzleGame::LinesLeftToCash() const {
+    if (Hole < 0 || Hole >= GridPlaces)
+        return false;
+    // The places the hole can reach by slides.
+    std::array<bool, GridPlaces> reached{};
+    std::vector<int> open{Hole};
+    reached[static_cast<std::size_t>(Hole)] = true;
+    while (!open.empty()) {
+        const int place = open.back();
+        open.pop_back();
+        for (int next = 0; next < GridPlaces; ++next)
+            if (!reached[static_cast<std::size_t>(next)] && AreNeighbours(place, next) &&
+                !IsDead(next)) {
+                reached[static_cast<std::size_t>(next)] = true;
+                open.push_back(next);
+            }
+    }
+    for (const TLine& line : GridLines) {
+        bool dead = false, hole = false;
+        for (int place : line) {
+            dead = dead || IsDead(place);
+            hole = hole || place == Hole;
+        }
+        if (dead)
+            continue;
+        if (!hole)
+            return true;
+        for (int place = 0; place < GridPlaces; ++place)
+            if (reached[static_cast<std::size_t>(place)] &&
+                std::find(line.begin(), line.end(), place) == line.end())
+                return true;
+    }
+    return false;
+}
+
 void TPokerPuzzleGame::SlideCard(int place) {
-    if (place < 0 || place >= GridPlaces || !PlaceFlags(place).Enabled ||
-        !AreNeighbours(place, Hole) || Place(place).GetCardCount() == 0)
-        return;
     TCard* card = Place(place).CardAt(TCardPile::TopIndex);
     Place(place).RemoveCard(card);
     Place(Hole).AddCard(card);

@@ -69,12 +69,13 @@ protected:
     void EmptyTheDeck() {
         while (Game().DeckHoldsCards()) {
             int cell = 0;
-            while (cell < GridSide && !Game().TableauAccepts(cell))
+            while (cell < GridSide && !(Game().IsOpen(cell) && Game().IsEmpty(cell)))
                 ++cell;
-            if (cell == GridSide)
-                Game().CashInLine(4);
-            else
-                Game().PlaceDeckCard(cell);
+            if (cell == GridSide) {
+                ASSERT_TRUE(Game().MakeMove(TMove::CashIn(4)));
+            } else {
+                ASSERT_TRUE(Game().MakeMove(TMove::PlaceCard(cell)));
+            }
         }
     }
 };
@@ -223,7 +224,7 @@ TEST_F(PokerColumnsWindow, ARearrangingDragFallsIntoTheOtherColumnWithoutAMove) 
 TEST_F(PokerColumnsWindow, TheEmptyDeckDealsAfterAskingAndANewDealCanBeDraggedFrom) {
     Open();
     EmptyTheDeck();
-    Game().CashInLine(4);
+    ASSERT_TRUE(Game().MakeMove(TMove::CashIn(4)));
     form->mnuUndo->trigger(); // the deck comes back empty
     EXPECT_EQ(Deck()->Pile.GetCardCount(), 0);
     EXPECT_EQ(Deck()->State(), FS_EMPTY);

@@ -47,10 +47,11 @@ protected:
             for (int place = GridPlaces - 1; place >= 0; --place)
                 if (Place(place)->Pile.GetCardCount() == 0)
                     open = place;
-            if (open < 0)
-                Game().CashInLine(9);
-            else
-                Game().PlaceDeckCard(open);
+            if (open < 0) {
+                ASSERT_TRUE(Game().MakeMove(TMove::CashIn(9)));
+            } else {
+                ASSERT_TRUE(Game().MakeMove(TMove::PlaceCard(open)));
+            }
         }
     }
 };

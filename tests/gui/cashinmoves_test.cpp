@@ -110,9 +110,9 @@ protected:
             const int cards = view->Pile.GetCardCount();
             if (cards == 0)
                 continue; // nothing to lift (and the empty deck deals)
-            const QPoint grab =
-                from == DeckPileNumber ? view->CardPosition(cards - 1) + QPoint(30, 40)
-                                       : QPoint(30, 40);
+            const QPoint grab = from == DeckPileNumber
+                                    ? view->CardPosition(cards - 1) + QPoint(30, 40)
+                                    : QPoint(30, 40);
             view->DragReady = false;
             this->PressAt(view, grab);
             const bool lifted = view->DragReady;

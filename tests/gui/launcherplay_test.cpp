@@ -34,7 +34,8 @@ const std::map<std::string, TAnyMove>& Moves() {
     static const std::map<std::string, TAnyMove> moves = {
         MoveOf<TPokerSquaresForm>([](auto& w) { w.Squares().TableauClick(0); }),
         MoveOf<TPokerShuffleForm>([](auto& w) { w.Shuffle().Swap(0, 1); }),
-        MoveOf<TPokerEliminationForm>([](auto& w) { w.Elimination().MakeMove(::TMove::PlaceCard(12)); }),
+        MoveOf<TPokerEliminationForm>(
+            [](auto& w) { w.Elimination().MakeMove(::TMove::PlaceCard(12)); }),
         MoveOf<TPokerPuzzleForm>([](auto& w) { w.Puzzle().MakeMove(::TMove::Slide(7)); }),
         MoveOf<TPokerColumnsForm>([](auto& w) { w.Columns().MakeMove(::TMove::PlaceCard(0)); }),
         MoveOf<TPokerHoldemForm>([](auto& w) { w.btnCashInClick(); }),

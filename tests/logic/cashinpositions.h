@@ -21,7 +21,8 @@ struct TCashInPosition {
 };
 
 // The first (or last) listed move of a kind.
-inline std::optional<TMove> FirstListed(const TCashInGame& game, TMoveKind kind, bool last = false) {
+inline std::optional<TMove> FirstListed(const TCashInGame& game, TMoveKind kind,
+                                        bool last = false) {
     std::optional<TMove> found;
     for (const TMove& move : game.LegalMoves())
         if (move.Kind == kind && (last || !found))

@@ -302,7 +302,7 @@ public:
     void Play(int choice) override {
         const int move = Choices()[static_cast<std::size_t>(choice)];
         ASSERT_TRUE(game_.MakeMove(move >= GridPlaces ? TMove::CashIn(move - GridPlaces)
-                                                       : TMove::Slide(move)));
+                                                      : TMove::Slide(move)));
     }
     int CardsInPlay() override { return 52 - 5 * FilledSlots(game_.Sheet); }
     std::string ScoreSheet() override {

@@ -1,27 +1,38 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Strength of the Poker Squares move advisor: plays numbered deals through
-// the game's own rules with a player choosing every move, and prints one line
-// per deal (its score and the processor milliseconds of each advised move)
-// and, last, the summary
+// Strength of a player of any game: plays numbered deals through the game's
+// own rules (no window) with a player choosing every move from the game's
+// list of legal moves, and prints one line per deal (its score and the
+// processor milliseconds of each chosen move) and, last, the summary
 //   games N mean M sd S min A max B median-ms-per-move T max-ms-per-move U
 //
-// advisor_bench --deals FIRST-LAST --system 0|1|2 [--ms-per-move N]
-//               [--rounds N] [--player advisor|greedy|lines|random]
-// greedy puts each card where the lines as they stand score most; lines
-// plays as the advisor's play-outs do (greedy on the learned line values);
-// random picks a free cell at random (seeded by the deal number).  --rounds
-// gives the advisor a fixed number of random orders instead of a time.
-#include "games/framework/gameoutside.h"
+// advisor_bench [--game NAME] --deals FIRST-LAST --system 0|1|2
+//               [--player advisor|greedy|lines|random] [--ms-per-move N]
+//               [--rounds N]
+// NAME is a game as the program's command line takes it (its name or its
+// number; Poker Squares by default).  random makes a uniformly random legal
+// move (seeded by the deal number); greedy makes the legal move that raises
+// the total most now, ties by the list's order.  A hand ends when its list
+// is empty; in a game whose hand never ends by itself (Poker Shuffle) greedy
+// stops when no move raises the total and random after 100 moves.  Poker
+// Squares also has advisor (the move advisor; --rounds gives it a fixed
+// number of random orders instead of a time) and lines (as the advisor's
+// play-outs play: greedy on the learned line values).
+#include "games/advisor/squaresadvisor.h"
+#include "games/framework/gamebase.h"
 #include "games/pokersquares/pokersquares.h"
-#include "hands/scoring.h"
 #include "games/pokersquares/squaresposition.h"
+#include "hands/scoring.h"
+#include "shell/catalogue.h"
+#include "shell/commandline.h"
 
 #include <algorithm>
 #include <chrono>
+#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <utility>
@@ -37,36 +48,39 @@ struct QuietOutside : TGameOutside {
 
 enum class Player { Advisor, Greedy, Lines, Random };
 
-// The cell where the grid, scored as it stands, is worth most with the card.
-int GreedyChoice(const TPokerSquaresGame& game, int scoreSystem) {
-    const TSquaresPosition position = SquaresPositionOf(game);
-    int best = -1;
-    int bestScore = 0;
-    for (int cell = 0; cell < GridPlaces; ++cell) {
-        if (position.Cells[static_cast<std::size_t>(cell)] != -1)
-            continue;
-        auto cells = position.Cells;
-        cells[static_cast<std::size_t>(cell)] = position.Card;
-        int score = 0;
-        for (int line = 0; line < 10; ++line) {
-            std::string text;
-            for (int k = 0; k < 5; ++k) {
-                const int at = line < 5 ? line * 5 + k : k * 5 + (line - 5);
-                const int card = cells[static_cast<std::size_t>(at)];
-                text += card < 0 ? std::string("--") : TCard(card).Name;
-            }
-            score += ScoreHandText(text, scoreSystem);
+// Moves of a hand that never ends by itself, for the random player.
+constexpr int RandomMovesWithoutEnd = 100;
+
+// The listed move after which the total is highest, ties by the list's
+// order; each is tried and taken back.  Null when, in a hand that never ends
+// by itself, no move raises the total.
+const TMove* GreedyMove(TGame& game, const std::vector<TMove>& moves) {
+    const TGameContext here = game.Position();
+    const int before = game.TotalScore;
+    const TMove* best = nullptr;
+    int bestTotal = INT_MIN;
+    for (const TMove& move : moves) {
+        game.MakeMove(move);
+        if (game.TotalScore > bestTotal) {
+            best = &move;
+            bestTotal = game.TotalScore;
         }
-        if (best < 0 || score > bestScore) {
-            best = cell;
-            bestScore = score;
-        }
+        game.SetPosition(here);
     }
+    if (!game.HandEndsByItself() && bestTotal <= before)
+        return nullptr;
     return best;
 }
 
 bool ParseDeals(const char* text, int& first, int& last) {
     return std::sscanf(text, "%d-%d", &first, &last) == 2 && first >= 1 && last >= first;
+}
+
+int Usage() {
+    std::fprintf(stderr, "usage: advisor_bench [--game NAME] --deals FIRST-LAST --system 0|1|2 "
+                         "[--player advisor|greedy|lines|random] [--ms-per-move N] "
+                         "[--rounds N]\n");
+    return 2;
 }
 
 } // namespace
@@ -78,72 +92,101 @@ int main(int argc, char** argv) {
     int ms = DefaultAdviceMilliseconds;
     Player player = Player::Advisor;
     int rounds = 0;
+    int gameIndex = 0;
     for (int i = 1; i < argc; ++i) {
         const bool more = i + 1 < argc;
         if (std::strcmp(argv[i], "--deals") == 0 && more && ParseDeals(argv[i + 1], first, last)) {
             ++i;
+        } else if (std::strcmp(argv[i], "--game") == 0 && more) {
+            const std::optional<int> game = GameFromArgument(QString::fromLocal8Bit(argv[++i]));
+            if (!game) {
+                std::fprintf(stderr, "advisor_bench: unknown game '%s'\n", argv[i]);
+                return 2;
+            }
+            gameIndex = *game;
         } else if (std::strcmp(argv[i], "--system") == 0 && more) {
             system = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--ms-per-move") == 0 && more) {
             ms = std::max(1, std::atoi(argv[++i]));
         } else if (std::strcmp(argv[i], "--player") == 0 && more) {
             const std::string name = argv[++i];
-            player = name == "greedy"   ? Player::Greedy
-                     : name == "lines"  ? Player::Lines
-                     : name == "random" ? Player::Random
-                                        : Player::Advisor;
+            if (name == "greedy")
+                player = Player::Greedy;
+            else if (name == "lines")
+                player = Player::Lines;
+            else if (name == "random")
+                player = Player::Random;
+            else if (name == "advisor")
+                player = Player::Advisor;
+            else
+                return Usage();
         } else if (std::strcmp(argv[i], "--rounds") == 0 && more) {
             rounds = std::max(0, std::atoi(argv[++i]));
         } else {
-            std::fprintf(stderr, "usage: advisor_bench --deals FIRST-LAST --system 0|1|2 "
-                                 "[--ms-per-move N] [--rounds N] "
-                                 "[--player advisor|greedy|lines|random]\n");
-            return 2;
+            return Usage();
         }
     }
 
     QuietOutside outside;
-    TPokerSquaresGame game(outside);
-    game.ScoreSystem = system;
+    const TGameInfo& row = GameInfo(gameIndex);
+    if (row.MakeRules == nullptr)
+        return Usage();
+    const std::unique_ptr<TGame> game = row.MakeRules(outside);
+    auto* squares = dynamic_cast<TPokerSquaresGame*>(game.get());
+    if ((player == Player::Advisor || player == Player::Lines) && squares == nullptr) {
+        std::fprintf(stderr, "advisor_bench: %s has no advisor yet; use greedy or random\n",
+                     row.Name().c_str());
+        return 2;
+    }
+    game->ScoreSystem = system;
     std::vector<double> scores;
     std::vector<double> moveMs;
     std::vector<double> wallMs;
     for (int deal = first; deal <= last; ++deal) {
         const std::size_t firstMove = moveMs.size();
-        game.StartNewHand(deal);
+        game->StartNewHand(deal);
         std::mt19937 random(static_cast<std::uint32_t>(deal));
-        while (game.HandInProgress()) {
-            int cell = -1;
+        for (int made = 0;; ++made) {
+            const std::vector<TMove> moves = game->LegalMoves();
+            if (moves.empty())
+                break;
+            if (player == Player::Random && !game->HandEndsByItself() &&
+                made >= RandomMovesWithoutEnd)
+                break;
+            const auto start = std::chrono::steady_clock::now();
+            const double cpuStart = ThreadCpuMilliseconds();
+            TMove move;
             if (player == Player::Advisor) {
                 TAdviceLimits limits;
                 limits.Milliseconds = ms;
                 limits.Rounds = rounds;
-                limits.Seed = static_cast<std::uint64_t>(deal) * 100 + game.MoveCount;
-                const auto start = std::chrono::steady_clock::now();
-                const double cpuStart = ThreadCpuMilliseconds();
-                const TAdvice advice = AdviseMove(SquaresPositionOf(game), system, limits);
-                moveMs.push_back(ThreadCpuMilliseconds() - cpuStart);
-                wallMs.push_back(std::chrono::duration<double, std::milli>(
-                                     std::chrono::steady_clock::now() - start)
-                                     .count());
-                cell = advice.Cells.front().Cell;
-            } else if (player == Player::Greedy) {
-                cell = GreedyChoice(game, system);
+                limits.Seed = static_cast<std::uint64_t>(deal) * 100 + game->MoveCount;
+                const TAdvice advice = AdviseMove(SquaresPositionOf(*squares), system, limits);
+                move = TMove::PlaceCard(advice.Cells.front().Cell);
             } else if (player == Player::Lines) {
-                cell = PlayOutChoice(SquaresPositionOf(game), system);
+                move = TMove::PlaceCard(PlayOutChoice(SquaresPositionOf(*squares), system));
+            } else if (player == Player::Greedy) {
+                const TMove* best = GreedyMove(*game, moves);
+                if (best == nullptr)
+                    break;
+                move = *best;
             } else {
-                std::vector<int> free;
-                for (int c = 0; c < GridPlaces; ++c)
-                    if (game.IsFree(c))
-                        free.push_back(c);
-                cell = free[random() % free.size()];
+                move = moves[random() % moves.size()];
             }
-            game.TableauClick(cell);
+            moveMs.push_back(ThreadCpuMilliseconds() - cpuStart);
+            wallMs.push_back(
+                std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                    .count());
+            if (!game->MakeMove(move)) {
+                std::fprintf(stderr, "advisor_bench: deal %d: %s was refused\n", deal,
+                             MoveText(move).c_str());
+                return 1;
+            }
         }
-        scores.push_back(game.TotalScore);
+        scores.push_back(game->TotalScore);
         // The processor time of each move, so that runs over parts of a range
         // can be combined (tools/advisor_combine.py).
-        std::printf("deal %d score %d", deal, game.TotalScore);
+        std::printf("deal %d score %d", deal, game->TotalScore);
         for (std::size_t m = firstMove; m < moveMs.size(); ++m)
             std::printf("%s%.2f", m == firstMove ? " ms " : ",", moveMs[m]);
         std::printf("\n");
@@ -155,10 +198,10 @@ int main(int argc, char** argv) {
     for (double s : scores)
         sum += s;
     const double mean = sum / n;
-    double squares = 0.0;
+    double squaresSum = 0.0;
     for (double s : scores)
-        squares += (s - mean) * (s - mean);
-    const double sd = scores.size() > 1 ? std::sqrt(squares / (n - 1)) : 0.0;
+        squaresSum += (s - mean) * (s - mean);
+    const double sd = scores.size() > 1 ? std::sqrt(squaresSum / (n - 1)) : 0.0;
     auto medianAndMax = [](std::vector<double> times) {
         if (times.empty())
             return std::pair{0.0, 0.0};

@@ -117,6 +117,11 @@ public:
     TGameContext Position() const;
     void SetPosition(const TGameContext& position);
 
+    // Whether a hand ends by itself once its moves are made; a game whose
+    // hand lasts until the player deals again (Poker Shuffle) says no, and
+    // its list of moves never empties.
+    virtual bool HandEndsByItself() const { return true; }
+
     // The steps each game supplies.
     virtual bool HandInProgress() const = 0;
     // Prices the hand in play again under ScoreSystem (after the options).

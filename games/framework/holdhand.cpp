@@ -10,12 +10,14 @@ THoldHandGame::THoldHandGame(int stockRecord, TGameOutside& outside)
     MutableDeckFlags() = {true, false, PileMark::Empty};
 }
 
+void THoldHandGame::ListHoldMoves(std::vector<TMove>& moves) const {
+    for (int position = 0; position < HandPositions; ++position)
+        if (HoldMarks[static_cast<std::size_t>(position)] != MarkOff)
+            moves.push_back(TMove::ToggleHold(position));
+}
+
 void THoldHandGame::ToggleHold(int position) {
-    if (position < 0 || position >= HandPositions)
-        return;
     int& mark = HoldMarks[static_cast<std::size_t>(position)];
-    if (mark == MarkOff)
-        return;
     mark = mark == MarkDiscard ? MarkHold : MarkDiscard;
     ShowHoldMarks();
 }
@@ -90,9 +92,12 @@ void THoldHandGame::SaveHoldMarks(TGameContext& context) const {
 }
 
 void THoldHandGame::RestoreHoldMarks(const TGameContext& context) {
+    // An undo reads back the history's own record; any other record is a
+    // snapshot a player took and wants back exactly as it was.
+    const bool undo = &context == &UndoHistory().GameContext;
     for (int position = 0; position < HandPositions; ++position) {
         int& mark = HoldMarks[static_cast<std::size_t>(position)];
-        if (mark != MarkHold)
+        if (!undo || mark != MarkHold)
             mark = context.HoldMarks[position];
     }
 }

@@ -10,6 +10,7 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 inline constexpr int HandPositions = 5;
 
@@ -22,15 +23,19 @@ public:
     // One mark per position (0 to 4).
     std::array<int, HandPositions> HoldMarks{};
 
-    // Discard becomes Hold and anything else Discard.  A position whose mark
-    // is off (its button disabled) does not change.
-    void ToggleHold(int position);
     // The five positions as hand text: each card's Name, "--" for none.
     std::string HandText() const;
     bool PositionEmpty(int position) const { return Place(position).GetCardCount() == 0; }
     bool AnyPositionEmpty() const;
 
 protected:
+    // ToggleHold(position) for each position whose mark is not off, in
+    // position order: the hold buttons (and cards) a player can click now.
+    void ListHoldMoves(std::vector<TMove>& moves) const;
+    // Discard becomes Hold and Hold Discard: what a click on a position's
+    // card or button does while its mark is not off.  No undo step.
+    void ToggleHold(int position);
+
     // Each empty position, in order, takes the deck's top card face up, or
     // stays empty (showing the empty mark) once the deck has run out; either
     // way it loses its border.  Then HandFilled.
@@ -45,8 +50,9 @@ protected:
     // After FillHand: the game shows what the hand is worth.
     virtual void HandFilled() {}
 
-    // Marks go with the snapshot.  On the way back a position now on Hold
-    // stays on Hold; the others take the recorded mark.
+    // Marks go with the snapshot.  On the way back from an undo a position
+    // now on Hold stays on Hold and the others take the recorded mark; a
+    // position put back whole (SetPosition) takes every recorded mark.
     void SaveHoldMarks(TGameContext& context) const;
     void RestoreHoldMarks(const TGameContext& context);
     // At rest an empty position is never framed, after an undo too.

@@ -51,9 +51,26 @@ void TPokerHoldemGame::SetDrawing(bool enabled) {
     Outside().PileChanged(DeckPileNumber);
 }
 
+std::vector<TMove> TPokerHoldemGame::LegalMoves() const {
+    std::vector<TMove> moves;
+    ListHoldMoves(moves);
+    if (dealEnabled_)
+        moves.push_back(TMove::Draw());
+    if (cashInEnabled_)
+        moves.push_back(TMove::CashInHand());
+    return moves;
+}
+
+void TPokerHoldemGame::DoMove(const TMove& move) {
+    switch (move.Kind) {
+    case TMoveKind::ToggleHold: ToggleHold(move.From); break;
+    case TMoveKind::Draw: DrawCards(); break;
+    case TMoveKind::CashInHand: CashInHand(); break;
+    default: break;
+    }
+}
+
 void TPokerHoldemGame::DrawCards() {
-    if (!dealEnabled_)
-        return;
     DiscardMarked();
     FillHand();
     Outside().PlaySound(GameSound::CardDown);
@@ -68,8 +85,6 @@ void TPokerHoldemGame::DrawCards() {
 }
 
 void TPokerHoldemGame::CashInHand() {
-    if (!cashInEnabled_)
-        return;
     Outside().PlaySound(GameSound::CashIn);
     const HandResult hand = EvaluateHand(HandText());
     ClearHand();

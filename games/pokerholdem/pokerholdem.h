@@ -9,6 +9,7 @@
 #include "games/framework/holdhand.h"
 
 #include <string>
+#include <vector>
 
 // What the hand on the table is worth: its name, card total and the Wild
 // points times the card total, whatever the scoring system.
@@ -37,17 +38,17 @@ public:
     // The sheet priced again under ScoreSystem.
     void Rescore() override;
 
-    // Every card marked Discard is replaced from the stock; a move and an
-    // undo step even when everything is on Hold.  Nothing happens while Deal
-    // is disabled.
-    void DrawCards();
-    // Scores the five positions into the next slot and deals five new cards.
-    // Nothing happens once the sheet is full.
-    void CashInHand();
+    // In this order: ToggleHold of each position not off (a hold button or
+    // its card), Draw while Deal is enabled (Deal, the stock, key D), and
+    // CashInHand while Cash In is (Cash In, key C).  Drawing over leaves only
+    // CashInHand; a full sheet nothing.
+    std::vector<TMove> LegalMoves() const override;
+
     void ShowCurrentHand();
     void RefreshScoreSheet();
 
 protected:
+    void DoMove(const TMove& move) override;
     void ShuffleStock(int handNumber) override;
     void LayOutNewHand() override;
     void HandFilled() override { ShowCurrentHand(); }
@@ -55,6 +56,11 @@ protected:
     void RestoreOwnState(const TGameContext& context) override;
 
 private:
+    // Every card marked Discard is replaced from the stock; a move and an
+    // undo step even when everything is on Hold.
+    void DrawCards();
+    // Scores the five positions into the next slot and deals five new cards.
+    void CashInHand();
     void SetDrawing(bool enabled);
     // Deal, the deck and Cash In as the position requires: drawing, drawing
     // over (marks off, only Cash In) or finished (marks off, nothing).

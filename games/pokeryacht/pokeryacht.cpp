@@ -103,9 +103,27 @@ void TPokerYachtGame::SetDealEnabled(bool enabled) {
     Outside().ScoresChanged();
 }
 
+std::vector<TMove> TPokerYachtGame::LegalMoves() const {
+    std::vector<TMove> moves;
+    ListHoldMoves(moves);
+    if (dealEnabled_)
+        moves.push_back(TMove::Draw());
+    for (int index = 0; index < CategoryCount; ++index)
+        if (!Categories[static_cast<std::size_t>(index)].Used)
+            moves.push_back(TMove::ScoreCategory(index));
+    return moves;
+}
+
+void TPokerYachtGame::DoMove(const TMove& move) {
+    switch (move.Kind) {
+    case TMoveKind::ToggleHold: ToggleHold(move.From); break;
+    case TMoveKind::Draw: DrawCards(); break;
+    case TMoveKind::ScoreCategory: EnterCategory(move.From); break;
+    default: break;
+    }
+}
+
 void TPokerYachtGame::DrawCards() {
-    if (!dealEnabled_)
-        return;
     DiscardMarked();
     FillHand();
     Outside().PlaySound(GameSound::CardDown);
@@ -136,10 +154,7 @@ int TPokerYachtGame::ScoreCategory(int index) const {
     return EvaluateHand(suit).Total;
 }
 
-void TPokerYachtGame::ScoreCategoryClick(int index) {
-    if (index < 0 || index >= CategoryCount || Categories[static_cast<std::size_t>(index)].Used ||
-        !HandInProgress())
-        return;
+void TPokerYachtGame::EnterCategory(int index) {
     TCategory& category = Categories[static_cast<std::size_t>(index)];
     category.Score = ScoreCategory(index);
     category.Used = true;

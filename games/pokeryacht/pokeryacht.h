@@ -11,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <vector>
 
 inline constexpr int CategoryCount = 18;
 inline constexpr int TurnDeckSize = 24;
@@ -51,13 +52,14 @@ public:
     // The score card again (the scoring system plays no part).
     void Rescore() override { RefreshScoreCard(); }
 
-    // Replaces every card marked Discard; at most twice a turn.
-    void DrawCards();
+    // In this order: ToggleHold of each position not off (a hold button or
+    // its card), Draw while Deal is enabled (at most twice a turn), and
+    // ScoreCategory of each open category in category order (a click on its
+    // name or score).  Nothing once all eighteen are used.
+    std::vector<TMove> LegalMoves() const override;
+
     // The points the hand in play would score in a category.
     int ScoreCategory(int index) const;
-    // Enters the hand in an open category and ends the turn; a used category
-    // (or an index out of range) does nothing.
-    void ScoreCategoryClick(int index);
     void RefreshScoreCard();
     void ShowCategoryHints();
 
@@ -66,6 +68,7 @@ public:
     void BuildTurnDeck(int handNumber);
 
 protected:
+    void DoMove(const TMove& move) override;
     void ShuffleStock(int handNumber) override;
     void LayOutNewHand() override;
     void HandFilled() override { ShowCategoryHints(); }
@@ -73,6 +76,10 @@ protected:
     void RestoreOwnState(const TGameContext& context) override;
 
 private:
+    // Replaces every card marked Discard; an undo step, not a move.
+    void DrawCards();
+    // Enters the hand in an open category and ends the turn.
+    void EnterCategory(int index);
     void EndTurn();
     void SetDealEnabled(bool enabled);
 

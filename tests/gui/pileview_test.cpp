@@ -354,10 +354,20 @@ protected:
                                 (liftAnyCard || sender->SelectedCard == sender->Pile.CardAt(9999));
         };
         deck->OnStartDrag = [this](TCardPileView* sender) {
-            countAtStart = static_cast<int>(sender->Pile.Cards.size());
+            countAtStart = sender->ShownCount();
         };
+        // The window's part: the drop named a target, so the game moves the
+        // dragged cards there.  The view itself has moved nothing.
         deck->OnEndDrag = [this](TCardPileView* sender, QWidget* target, int, int) {
-            ends.push_back({target, sender->DropTarget.data()});
+            ends.push_back({target, sender->DropTarget.data(), sender->Pile.Cards});
+            if (TCardPileView* to = sender->DropTarget) {
+                for (TCard* card : sender->DragPile.Cards) {
+                    sender->Pile.RemoveCard(card);
+                    to->Pile.AddCard(card);
+                }
+                sender->update();
+                to->update();
+            }
         };
         cellA = NewView({10, 150, 72, 100});
         cellB = NewView({120, 150, 72, 100});
@@ -415,6 +425,7 @@ protected:
     struct End {
         QWidget* target;
         TCardPileView* dropTarget;
+        std::vector<TCard*> pileAtEnd; // the source's pile as the view left it
     };
     std::vector<End> ends;
 };
@@ -435,7 +446,8 @@ TEST_F(DragTest, DeliversTheTopCardToTheNamedTarget) {
     ASSERT_EQ(ends.size(), 1u);
     EXPECT_EQ(ends[0].target, cellA);
     EXPECT_EQ(ends[0].dropTarget, cellA) << "still set after a delivery";
-    EXPECT_EQ(countAtStart, 2) << "the card was lifted before OnStartDrag";
+    EXPECT_EQ(ends[0].pileAtEnd, before) << "the view left the moving to the game";
+    EXPECT_EQ(countAtStart, 2) << "the card was lifted out of the picture before OnStartDrag";
     // The picture of the cell now shows the card.
     EXPECT_EQ(OpaqueMismatches(Grab(cellA), CardPicture(*before[2]), {0, 0}), 0);
 }
@@ -448,7 +460,8 @@ TEST_F(DragTest, LiftsTheSelectedCardAndEveryCardAboveInOrder) {
     Press(deck, {8 + 4, 50}); // card 1 shows from x = 8 to 16
     Move(cellA, {30, 40});
     EXPECT_EQ(deck->DragPile.Cards, std::vector<TCard*>(before.begin() + 1, before.end()));
-    EXPECT_EQ(deck->Pile.Cards, std::vector<TCard*>{before[0]});
+    EXPECT_EQ(deck->Pile.Cards, before) << "only the picture leaves the lifted cards out";
+    EXPECT_EQ(deck->ShownCount(), 1);
     Release(cellA, {30, 40});
     EXPECT_EQ(cellA->Pile.Cards, std::vector<TCard*>(before.begin() + 1, before.end()));
     EXPECT_EQ(deck->DragPile.Cards.size(), 3u) << "kept until the next drag";
@@ -486,7 +499,7 @@ TEST_F(DragTest, CardsGoBackOnTopWithoutATarget) {
         ends.clear();
         Press(deck, {12, 50});
         Move(deck, {14, 52});
-        EXPECT_EQ(deck->Pile.Cards.size(), 1u);
+        EXPECT_EQ(deck->ShownCount(), 1);
         releases[i]();
         EXPECT_EQ(deck->Pile.Cards, before);
         EXPECT_TRUE(cellA->Pile.Cards.empty());
@@ -503,7 +516,7 @@ TEST_F(DragTest, OneCardDeckStaysEmptyDuringTheDrag) {
     Press(deck, {36, 50});
     Move(table.get(), {400, 350});
     EXPECT_EQ(countAtStart, 0);
-    EXPECT_TRUE(deck->Pile.Cards.empty());
+    EXPECT_EQ(deck->ShownCount(), 0);
     // The empty deck shows its red cross while the card is away.
     QImage expected(deck->size(), QImage::Format_RGB32);
     expected.fill(Felt);
@@ -647,7 +660,7 @@ TEST_F(DragTest, DelayedDragWaitsForTheDragDistance) {
     ASSERT_NE(deck->ActiveDrag(), nullptr);
     EXPECT_FALSE(deck->ActiveDrag()->Started());
     EXPECT_FALSE(deck->ActiveDrag()->Image()->isVisible());
-    EXPECT_EQ(deck->Pile.Cards.size(), 1u);
+    EXPECT_EQ(deck->ShownCount(), 1);
     Release(deck, start + QPoint(1, 0));
     EXPECT_EQ(deck->Pile.Cards, before);
     EXPECT_EQ(clicks, 1);
@@ -682,7 +695,7 @@ TEST_F(DragTest, EscapeCancelsAndTheCardsComeBack) {
     EXPECT_EQ(deck->Pile.Cards, before);
 }
 
-TEST_F(DragTest, ClosingTheWindowMidDragPutsTheCardsBackFirst) {
+TEST_F(DragTest, ClosingTheWindowMidDragMovesNothing) {
     Deal(2);
     const auto before = DeckCards();
     Show();

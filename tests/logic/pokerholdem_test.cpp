@@ -26,8 +26,9 @@ protected:
     void Mark(const std::vector<int>& holds) {
         for (int position = 0; position < HandPositions; ++position) {
             const bool hold = std::find(holds.begin(), holds.end(), position) != holds.end();
-            if ((game.HoldMarks[position] == MarkHold) != hold)
-                game.ToggleHold(position);
+            if ((game.HoldMarks[position] == MarkHold) != hold) {
+                EXPECT_TRUE(game.MakeMove(TMove::ToggleHold(position)));
+            }
         }
     }
     // Puts these cards on top of the stock, the first on top.
@@ -49,7 +50,7 @@ protected:
     void DrawDown() {
         Mark({});
         while (DeckCount() >= 5)
-            game.DrawCards();
+            EXPECT_TRUE(game.MakeMove(TMove::Draw()));
     }
 };
 
@@ -117,7 +118,7 @@ TEST_F(PokerHoldem, ARandomDealStacksTwoNumbersAndARedealRepeatsOnlyTheTopOne) {
     // ...the bottom 52 another number's.
     const std::vector<std::string> bottom = Names(game.Deck(), 0, 52);
     EXPECT_NE(bottom, top);
-    game.DrawCards();
+    EXPECT_TRUE(game.MakeMove(TMove::Draw()));
     game.StartNewHand(SameHandAgain);
     EXPECT_EQ(game.HandNumber(), shown);
     EXPECT_EQ(Names(game.Deck(), 0, 52), top);
@@ -130,7 +131,7 @@ TEST_F(PokerHoldem, DrawsReplaceTheDiscardsAndKeepTheMarks) {
     const std::string next = game.Deck().CardAt(98)->Name + game.Deck().CardAt(97)->Name;
     Mark({0, 2, 3});
     outside.sounds.clear();
-    game.DrawCards();
+    EXPECT_TRUE(game.MakeMove(TMove::Draw()));
     EXPECT_EQ(Hand(), dealt.substr(0, 2) + next.substr(0, 2) + dealt.substr(4, 4) + next.substr(2));
     EXPECT_EQ(game.DeckHint(), "Cards In Deck: 97");
     EXPECT_EQ(outside.sounds, std::vector<GameSound>{GameSound::CardDown});
@@ -141,13 +142,13 @@ TEST_F(PokerHoldem, DrawsReplaceTheDiscardsAndKeepTheMarks) {
     // Everything on Hold: nothing replaced, still a move and an undo step.
     Mark({0, 1, 2, 3, 4});
     const std::string held = Hand();
-    game.DrawCards();
+    EXPECT_TRUE(game.MakeMove(TMove::Draw()));
     EXPECT_EQ(Hand(), held);
     EXPECT_EQ(DeckCount(), 97);
     EXPECT_EQ(game.MoveCount, 2);
     EXPECT_EQ(game.UndoHistory().Depth(), 3);
 
-    game.CashInHand();
+    EXPECT_TRUE(game.MakeMove(TMove::CashInHand()));
     EXPECT_EQ(DeckCount(), 92);
     EXPECT_EQ(game.MoveCount, 3);
     EXPECT_EQ(game.HoldMarks, (std::array<int, 5>{0, 0, 0, 0, 0}));
@@ -155,17 +156,17 @@ TEST_F(PokerHoldem, DrawsReplaceTheDiscardsAndKeepTheMarks) {
 
 TEST_F(PokerHoldem, ToggleHoldFlipsDiscardAndHoldButLeavesAnOffMarkAlone) {
     game.DealHand(1);
-    game.ToggleHold(2);
+    EXPECT_TRUE(game.MakeMove(TMove::ToggleHold(2)));
     EXPECT_EQ(game.HoldMarks[2], MarkHold);
-    game.ToggleHold(2);
+    EXPECT_TRUE(game.MakeMove(TMove::ToggleHold(2)));
     EXPECT_EQ(game.HoldMarks[2], MarkDiscard);
-    game.ToggleHold(-1);
-    game.ToggleHold(5);
+    EXPECT_FALSE(game.MakeMove(TMove::ToggleHold(-1)));
+    EXPECT_FALSE(game.MakeMove(TMove::ToggleHold(5)));
     EXPECT_EQ(game.UndoHistory().Depth(), 1); // a mark is no undo step
     DrawDown();
-    game.DrawCards(); // four cards for five places: drawing is over
+    EXPECT_TRUE(game.MakeMove(TMove::Draw())); // four cards for five places: drawing is over
     ASSERT_EQ(game.HoldMarks[2], MarkOff);
-    game.ToggleHold(2);
+    EXPECT_FALSE(game.MakeMove(TMove::ToggleHold(2)));
     EXPECT_EQ(game.HoldMarks[2], MarkOff);
     EXPECT_FALSE(game.PlaceFlags(2).Enabled);
 }
@@ -173,12 +174,12 @@ TEST_F(PokerHoldem, ToggleHoldFlipsDiscardAndHoldButLeavesAnOffMarkAlone) {
 TEST_F(PokerHoldem, FiveOfAKindAndTwoIdenticalCardsAreHands) {
     game.DealHand(1);
     Stack({"KS", "KS", "KH", "KD", "KC"});
-    game.DrawCards();
+    EXPECT_TRUE(game.MakeMove(TMove::Draw()));
     EXPECT_EQ(Hand(), "KSKSKHKDKC");
     EXPECT_EQ(HandNames[game.CurrentHand.Category], "Five Of A Kind");
     EXPECT_EQ(game.CurrentHand.CardTotal, 65);
     EXPECT_EQ(game.CurrentHand.HandScore, 75 * 65);
-    game.CashInHand();
+    EXPECT_TRUE(game.MakeMove(TMove::CashInHand()));
     EXPECT_EQ(game.Sheet.Slots[0].Category, FiveOfAKind);
     EXPECT_EQ(game.TotalScore, 75 * 65);
 }
@@ -187,11 +188,11 @@ TEST_F(PokerHoldem, TheHandPanelShowsWildPointsWhateverTheSystem) {
     game.DealHand(1);
     Stack({"9C", "9D", "4S", "2H", "7C"});
     game.ScoreSystem = EnglishScoring;
-    game.DrawCards();
+    EXPECT_TRUE(game.MakeMove(TMove::Draw()));
     EXPECT_EQ(HandNames[game.CurrentHand.Category], "One Pair");
     EXPECT_EQ(game.CurrentHand.CardTotal, 31); // every card counts
     EXPECT_EQ(game.CurrentHand.HandScore, 2 * 31);
-    game.CashInHand();
+    EXPECT_TRUE(game.MakeMove(TMove::CashInHand()));
     EXPECT_EQ(game.Sheet.Slots[0].Score, 1);
     EXPECT_EQ(game.TotalScore, 1);
     game.ScoreSystem = AmericanScoring;
@@ -220,12 +221,12 @@ TEST_F(PokerHoldem, ADrawThatUsesUpTheStockEndsDrawing) {
         holdem.DealHand(3);
         holdem.HoldMarks.fill(MarkDiscard);
         while (holdem.Deck().GetCardCount() >= 5)
-            holdem.DrawCards();
+            EXPECT_TRUE(holdem.MakeMove(TMove::Draw()));
         ASSERT_EQ(holdem.Deck().GetCardCount(), 4);
         ASSERT_TRUE(holdem.DealEnabled());
         for (int position : c.holds)
-            holdem.ToggleHold(position);
-        holdem.DrawCards();
+            EXPECT_TRUE(holdem.MakeMove(TMove::ToggleHold(position)));
+        EXPECT_TRUE(holdem.MakeMove(TMove::Draw()));
         const bool over = holdem.Deck().GetCardCount() == 0 || !c.empty.empty();
         EXPECT_EQ(holdem.DrawingOver(), over);
         EXPECT_EQ(holdem.DealEnabled(), !over);
@@ -242,28 +243,26 @@ TEST_F(PokerHoldem, ADrawThatUsesUpTheStockEndsDrawing) {
         }
         // Drawing over: D does nothing any more.
         const int moves = holdem.MoveCount;
-        holdem.DrawCards();
-        if (over) {
-            EXPECT_EQ(holdem.MoveCount, moves);
-        }
+        EXPECT_EQ(holdem.MakeMove(TMove::Draw()), !over);
+        EXPECT_EQ(holdem.MoveCount, over ? moves : moves + 1);
     }
 }
 
 TEST_F(PokerHoldem, OnceTheStockIsOutEmptyHandsScoreNothingUntilTheSheetIsFull) {
     game.DealHand(3);
     DrawDown();
-    game.DrawCards(); // the last four cards
+    EXPECT_TRUE(game.MakeMove(TMove::Draw())); // the last four cards
     ASSERT_TRUE(game.DrawingOver());
     const int moves = game.MoveCount;
     const HandResult left = EvaluateHand(Hand()); // four cards and "--"
-    game.CashInHand();
+    EXPECT_TRUE(game.MakeMove(TMove::CashInHand()));
     EXPECT_EQ(game.Sheet.Slots[0].Category, left.Category);
     EXPECT_EQ(game.Sheet.Slots[0].CardTotal, left.Total);
     EXPECT_EQ(Hand(), "----------");
     EXPECT_TRUE(game.CashInEnabled());
     EXPECT_FALSE(game.DealEnabled());
     for (int slot = 1; slot < HandSlotCount; ++slot)
-        game.CashInHand();
+        EXPECT_TRUE(game.MakeMove(TMove::CashInHand()));
     EXPECT_EQ(game.MoveCount, moves + 10);
     for (int slot = 1; slot < HandSlotCount; ++slot) {
         EXPECT_EQ(game.Sheet.Slots[slot].Category, NoHand);
@@ -279,8 +278,8 @@ TEST_F(PokerHoldem, OnceTheStockIsOutEmptyHandsScoreNothingUntilTheSheetIsFull) 
     EXPECT_FALSE(game.HandInProgress());
     EXPECT_FALSE(game.CashInEnabled());
     const int total = game.TotalScore;
-    game.CashInHand();
-    game.DrawCards();
+    EXPECT_FALSE(game.MakeMove(TMove::CashInHand()));
+    EXPECT_FALSE(game.MakeMove(TMove::Draw()));
     EXPECT_EQ(game.MoveCount, moves + 10);
     EXPECT_EQ(game.TotalScore, total);
     EXPECT_EQ(game.HoldMarks, (std::array<int, 5>{-1, -1, -1, -1, -1}));
@@ -289,7 +288,7 @@ TEST_F(PokerHoldem, OnceTheStockIsOutEmptyHandsScoreNothingUntilTheSheetIsFull) 
 TEST_F(PokerHoldem, TheTenthCashInFinishesAndStillDealsFiveCards) {
     game.DealHand(8);
     for (int hand = 0; hand < HandSlotCount; ++hand)
-        game.CashInHand();
+        EXPECT_TRUE(game.MakeMove(TMove::CashInHand()));
     EXPECT_FALSE(game.HandInProgress());
     EXPECT_EQ(DeckCount(), 99 - 50);
     EXPECT_EQ(Hand().find('-'), std::string::npos);
@@ -314,9 +313,9 @@ TEST_F(PokerHoldem, TheTenthCashInFinishesAndStillDealsFiveCards) {
 TEST_F(PokerHoldem, UndoKeepsPositionsOnHoldAndGivesTheOthersTheirRecordedMarks) {
     game.DealHand(1);
     Mark({0, 1});
-    game.DrawCards(); // recorded marks: Hold Hold Discard Discard Discard
+    EXPECT_TRUE(game.MakeMove(TMove::Draw())); // recorded marks: Hold Hold Discard Discard Discard
     Mark({3});
-    game.DrawCards();
+    EXPECT_TRUE(game.MakeMove(TMove::Draw()));
     Mark({2, 3}); // 2 now Hold, 3 Hold, 0 and 1 Discard
     game.Undo();
     EXPECT_EQ(game.HoldMarks, (std::array<int, 5>{1, 1, 1, 1, 0}));
@@ -328,9 +327,9 @@ TEST_F(PokerHoldem, UndoKeepsPositionsOnHoldAndGivesTheOthersTheirRecordedMarks)
 TEST_F(PokerHoldem, UndoPutsBackTheStateOfThePositionItRestores) {
     game.DealHand(3);
     DrawDown();
-    game.DrawCards(); // drawing over
+    EXPECT_TRUE(game.MakeMove(TMove::Draw())); // drawing over
     ASSERT_TRUE(game.DrawingOver());
-    game.CashInHand();
+    EXPECT_TRUE(game.MakeMove(TMove::CashInHand()));
     game.Undo(); // back to drawing over, not to drawing
     EXPECT_TRUE(game.DrawingOver());
     EXPECT_FALSE(game.DealEnabled());
@@ -348,7 +347,7 @@ TEST_F(PokerHoldem, UndoPutsBackTheStateOfThePositionItRestores) {
 
     // Undoing the tenth cash-in gives Cash In back.
     for (int hand = 0; hand < HandSlotCount; ++hand)
-        game.CashInHand();
+        EXPECT_TRUE(game.MakeMove(TMove::CashInHand()));
     ASSERT_FALSE(game.CashInEnabled());
     game.Undo();
     EXPECT_TRUE(game.CashInEnabled());

@@ -99,7 +99,7 @@ TEST_F(PokerYacht, TheDealSeedsFromTheClockAndTheCaptionKeepsItsFirstNumber) {
     for (int position = 0; position < HandPositions; ++position)
         EXPECT_TRUE(game.Place(position).CardAt(0)->FaceUp);
 
-    game.ScoreCategoryClick(Category("Aces"));
+    EXPECT_TRUE(game.MakeMove(TMove::ScoreCategory(Category("Aces"))));
     const int second = game.DealNumber();
     EXPECT_NE(second, first);
     EXPECT_EQ(outside.deals, 1); // the caption is not told
@@ -171,7 +171,7 @@ TEST_F(PokerYacht, ScoringACategoryEndsTheTurnAndAUsedOneIgnoresClicks) {
     game.ShowCategoryHints();
     EXPECT_EQ(game.Categories[static_cast<std::size_t>(Category("Full House"))].Hint, "80");
     outside.sounds.clear();
-    game.ScoreCategoryClick(Category("Full House"));
+    EXPECT_TRUE(game.MakeMove(TMove::ScoreCategory(Category("Full House"))));
     EXPECT_EQ(outside.sounds.front(), GameSound::CashIn);
     const TCategory& fullHouse = game.Categories[static_cast<std::size_t>(Category("Full House"))];
     EXPECT_TRUE(fullHouse.Used);
@@ -183,7 +183,7 @@ TEST_F(PokerYacht, ScoringACategoryEndsTheTurnAndAUsedOneIgnoresClicks) {
     EXPECT_EQ(game.DrawCount, 0);
     EXPECT_EQ(game.HoldMarks, (std::array<int, 5>{0, 0, 0, 0, 0}));
     const std::string hand = game.HandText();
-    game.ScoreCategoryClick(Category("Full House"));
+    EXPECT_FALSE(game.MakeMove(TMove::ScoreCategory(Category("Full House"))));
     EXPECT_EQ(game.MoveCount, 1);
     EXPECT_EQ(game.HandText(), hand);
     EXPECT_EQ(game.TotalScore, 80);
@@ -191,23 +191,23 @@ TEST_F(PokerYacht, ScoringACategoryEndsTheTurnAndAUsedOneIgnoresClicks) {
 
 TEST_F(PokerYacht, TwoDrawsATurnAndUndoKeepsTheLimit) {
     game.DealHand(5);
-    game.ToggleHold(0);
+    EXPECT_TRUE(game.MakeMove(TMove::ToggleHold(0)));
     const std::string first = game.HandText().substr(0, 2);
-    game.DrawCards();
+    EXPECT_TRUE(game.MakeMove(TMove::Draw()));
     EXPECT_EQ(game.HandText().substr(0, 2), first);
     EXPECT_EQ(game.Deck().GetCardCount(), 15);
     EXPECT_EQ(game.MoveCount, 0); // draws are no moves
     EXPECT_TRUE(game.DealEnabled());
-    game.DrawCards();
+    EXPECT_TRUE(game.MakeMove(TMove::Draw()));
     EXPECT_EQ(game.DrawCount, 2);
     EXPECT_FALSE(game.DealEnabled());
-    game.DrawCards(); // no third
+    EXPECT_FALSE(game.MakeMove(TMove::Draw())); // no third
     EXPECT_EQ(game.Deck().GetCardCount(), 11);
     game.Undo(); // undoing the second draw gives Deal back
     EXPECT_EQ(game.DrawCount, 1);
     EXPECT_TRUE(game.DealEnabled());
-    game.DrawCards();
-    game.ScoreCategoryClick(Category("Clubs"));
+    EXPECT_TRUE(game.MakeMove(TMove::Draw()));
+    EXPECT_TRUE(game.MakeMove(TMove::ScoreCategory(Category("Clubs"))));
     EXPECT_TRUE(game.DealEnabled());
     game.Undo(); // back in the turn that had its two draws
     EXPECT_EQ(game.DrawCount, 2);
@@ -253,7 +253,7 @@ TEST_F(PokerYacht, EighteenTurnsFinishTheGameWithoutStaleHints) {
     game.DealHand(9);
     for (int index = 0; index < CategoryCount; ++index) {
         EXPECT_TRUE(game.HandInProgress());
-        game.ScoreCategoryClick(index);
+        EXPECT_TRUE(game.MakeMove(TMove::ScoreCategory(index)));
     }
     EXPECT_FALSE(game.HandInProgress());
     EXPECT_EQ(game.MoveCount, 18);
@@ -272,8 +272,8 @@ TEST_F(PokerYacht, EighteenTurnsFinishTheGameWithoutStaleHints) {
     for (const TCategory& category : game.Categories)
         sum += category.Score;
     EXPECT_EQ(game.TotalScore, sum);
-    game.DrawCards();
-    game.ScoreCategoryClick(3);
+    EXPECT_FALSE(game.MakeMove(TMove::Draw()));
+    EXPECT_FALSE(game.MakeMove(TMove::ScoreCategory(3)));
     EXPECT_EQ(game.MoveCount, 18);
     // New Hand: no question, recorded once, every category open with a hint.
     const int total = game.TotalScore;
@@ -289,11 +289,11 @@ TEST_F(PokerYacht, EighteenTurnsFinishTheGameWithoutStaleHints) {
 
 TEST_F(PokerYacht, DrawingWithoutScoringIsNoMoveAndRecordsNothing) {
     game.DealHand(9);
-    game.DrawCards();
+    EXPECT_TRUE(game.MakeMove(TMove::Draw()));
     EXPECT_TRUE(game.StartNewHand(NewRandomHand));
     EXPECT_TRUE(outside.questions.empty());
     EXPECT_TRUE(outside.results.empty());
-    game.ScoreCategoryClick(0);
+    EXPECT_TRUE(game.MakeMove(TMove::ScoreCategory(0)));
     outside.answer = false;
     EXPECT_FALSE(game.CloseQuery());
     EXPECT_EQ(outside.questions.back(),

@@ -337,15 +337,15 @@ public:
     }
     void Play(int choice) override {
         if (!game_.DealEnabled() || choice == 32) {
-            game_.CashInHand();
+            game_.MakeMove(TMove::CashInHand());
             return;
         }
         for (int position = 0; position < HandPositions; ++position) {
             const bool hold = (choice >> position & 1) != 0;
             if ((game_.HoldMarks[static_cast<std::size_t>(position)] == MarkHold) != hold)
-                game_.ToggleHold(position);
+                game_.MakeMove(TMove::ToggleHold(position));
         }
-        game_.DrawCards();
+        game_.MakeMove(TMove::Draw());
     }
     // Cards only ever leave the stock from its top: what is left is the
     // bottom of the stock as dealt, and the hand came from above it.
@@ -407,16 +407,16 @@ public:
     void Play(int choice) override {
         const std::vector<int> open = OpenCategories();
         if (choice < static_cast<int>(open.size())) {
-            game_.ScoreCategoryClick(open[static_cast<std::size_t>(choice)]);
+            game_.MakeMove(TMove::ScoreCategory(open[static_cast<std::size_t>(choice)]));
             return;
         }
         const int marks = choice - static_cast<int>(open.size());
         for (int position = 0; position < HandPositions; ++position) {
             const bool hold = (marks >> position & 1) != 0;
             if ((game_.HoldMarks[static_cast<std::size_t>(position)] == MarkHold) != hold)
-                game_.ToggleHold(position);
+                game_.MakeMove(TMove::ToggleHold(position));
         }
-        game_.DrawCards();
+        game_.MakeMove(TMove::Draw());
     }
     // Every card comes from the turn's deck of nines to aces, the hand is
     // full while the game goes on, and no turn draws more than twice.

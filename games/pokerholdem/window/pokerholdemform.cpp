@@ -89,35 +89,30 @@ TPokerHoldemForm::TPokerHoldemForm(const TGameTraits& game, QWidget* launcher)
 
 TPokerHoldemForm::~TPokerHoldemForm() = default;
 
+// Each control makes its move; the rules refuse one that is not listed now.
 void TPokerHoldemForm::btnDealClick() {
-    game_->DrawCards();
+    game_->MakeMove(TMove::Draw());
 }
 
 void TPokerHoldemForm::btnHoldClick(int position) {
-    game_->ToggleHold(position);
+    game_->MakeMove(TMove::ToggleHold(position));
 }
 
 void TPokerHoldemForm::btnCashInClick() {
-    game_->CashInHand();
+    game_->MakeMove(TMove::CashInHand());
 }
 
 bool TPokerHoldemForm::FormKeyPress(QChar key) {
     const QChar k = key.toLower();
+    // The keys of the table make the moves of their buttons: the rules
+    // refuse them just when the buttons are disabled.
     if (k >= QLatin1Char('1') && k <= QLatin1Char('5')) {
-        const int position = k.digitValue() - 1;
-        if (btnHold[static_cast<std::size_t>(position)]->isEnabled())
-            btnHoldClick(position);
+        btnHoldClick(k.digitValue() - 1);
         return true;
     }
     switch (k.toLatin1()) {
-    case 'd':
-        if (btnDeal->isEnabled())
-            btnDealClick();
-        return true;
-    case 'c':
-        if (btnCashIn->isEnabled())
-            btnCashInClick();
-        return true;
+    case 'd': btnDealClick(); return true;
+    case 'c': btnCashInClick(); return true;
     case 'n': btnNewHandClick(); return true;
     case 'u':
         if (btnUndo->isEnabled())

@@ -42,7 +42,8 @@ public:
     void btnHoldClick(int position);
     void btnCashInClick();
     // A key of the game; false for any other key.  A key acts only while its
-    // button (or menu entry) is enabled.
+    // button (or menu entry) is enabled: D, 1 to 5 and C make their buttons'
+    // moves, which the rules list just then.
     bool FormKeyPress(QChar key);
 
 protected:

@@ -111,16 +111,18 @@ TPokerYachtForm::TPokerYachtForm(const TGameTraits& game, QWidget* launcher)
 
 TPokerYachtForm::~TPokerYachtForm() = default;
 
+// Each control makes its move; the rules refuse one that is not listed now
+// (a used category, a third draw).
 void TPokerYachtForm::btnDealClick() {
-    game_->DrawCards();
+    game_->MakeMove(TMove::Draw());
 }
 
 void TPokerYachtForm::btnHoldClick(int position) {
-    game_->ToggleHold(position);
+    game_->MakeMove(TMove::ToggleHold(position));
 }
 
 void TPokerYachtForm::CategoryClick(int index) {
-    game_->ScoreCategoryClick(index);
+    game_->MakeMove(TMove::ScoreCategory(index));
 }
 
 bool TPokerYachtForm::eventFilter(QObject* watched, QEvent* event) {

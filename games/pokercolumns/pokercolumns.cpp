@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/pokercolumns/pokercolumns.h"
 
+#include <algorithm>
+#include <array>
+
 TPokerColumnsGame::TPokerColumnsGame(TGameOutside& outside)
     : TCashInGame(GridPlaces, outside, true) {
     for (int cell = 0; cell < GridPlaces; ++cell)
@@ -83,6 +86,36 @@ void TPokerColumnsGame::AddCardMoves(std::vector<TMove>& moves) const {
             if (IsOpen(to) && IsEmpty(to) && !(columnTop && to % GridSide == from % GridSide))
                 moves.push_back(TMove::Drag(from, to));
     }
+}
+
+bool TPokerColumnsGame::LinesLeftToCash() const {
+    if (DeckHoldsCards())
+        return true;
+    for (int line = 0; line < LineCount; ++line)
+        if (CanCashIn(line))
+            return true;
+    // Open cards go to any column; closed ones stay where they are.
+    int open = 0;
+    std::array<int, GridSide> cards{}, openIn{}, closedIn{};
+    for (int cell = 0; cell < GridPlaces; ++cell) {
+        if (IsEmpty(cell))
+            continue;
+        const auto column = static_cast<std::size_t>(cell % GridSide);
+        ++cards[column];
+        if (IsOpen(cell)) {
+            ++open;
+            ++openIn[column];
+        } else {
+            ++closedIn[column];
+        }
+    }
+    const auto bare = std::count(closedIn.begin(), closedIn.end(), 0);
+    if (open >= bare)
+        return true;
+    for (std::size_t column = 0; column < GridSide; ++column)
+        if (cards[column] + open - openIn[column] >= GridSide)
+            return true;
+    return false;
 }
 
 void TPokerColumnsGame::DoCardMove(const TMove& move) {

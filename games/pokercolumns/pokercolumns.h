@@ -35,6 +35,10 @@ protected:
     // (it would fall back where it was).
     void AddCardMoves(std::vector<TMove>& moves) const override;
     void DoCardMove(const TMove& move) override;
+    // Once the deck is empty a line can still be completed while one is
+    // complete, or the open cards can still fill a column or put a card in
+    // every column (the bottom row).  Otherwise only a new hand is left.
+    bool LinesLeftToCash() const override;
     void LayOutNewHand() override;
     // The cards above the cashed-in line fall down.
     void LineCashedIn(int line) override;

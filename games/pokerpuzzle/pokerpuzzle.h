@@ -24,7 +24,9 @@ public:
 
 protected:
     // Slide(place) for every enabled place (a card next to the hole), in
-    // place order.
+    // place order, except that while no line is complete the slide that
+    // starts the hole's shortest way out of a line comes first: always
+    // taking the first move completes a line.
     void AddCardMoves(std::vector<TMove>& moves) const override;
     void DoCardMove(const TMove& move) override;
     // A line can still be cashed in while one has no dead place and either
@@ -47,4 +49,8 @@ protected:
 private:
     // The card on the place slides into the hole, which moves there.
     void SlideCard(int place);
+    // The first slide of the shortest way (by place order among equals) that
+    // takes the hole out of a line with no dead place, which completes that
+    // line; Hole when it is out of one already, -1 when it cannot get out.
+    int WayOut() const;
 };

@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <random>
 #include <vector>
 
 namespace {
@@ -87,6 +88,30 @@ TEST(CashInMoves, EveryListedMoveIsMadeAndUndoneAndNoOtherIsTaken) {
                 game->Undo();
                 ASSERT_EQ(PositionText(*game), before) << "undo of " << MoveText(move);
             }
+        }
+    }
+}
+
+// Random play through the list ends every hand of Poker Columns and Poker
+// Puzzle: a hand that can never complete a line again lists nothing (a
+// Poker Columns deck emptied by a drag can leave one open card that would
+// wander for ever, as in deals 85 and 132).  Poker Elimination cannot get
+// stuck: once its deck is empty any card goes anywhere.
+TEST(CashInMoves, RandomPlayEndsEveryHand) {
+    for (const TFamilyGame& family : familyGames) {
+        if (family.Name == std::string("Poker Elimination"))
+            continue;
+        SCOPED_TRACE(family.Name);
+        RecordingOutside outside;
+        const std::unique_ptr<TCashInGame> game = family.Make(outside);
+        for (int deal = 1; deal <= 150; ++deal) {
+            game->StartNewHand(deal);
+            std::mt19937 random(static_cast<std::uint32_t>(deal));
+            int made = 0;
+            for (std::vector<TMove> moves = game->LegalMoves(); !moves.empty() && made < 100000;
+                 moves = game->LegalMoves(), ++made)
+                ASSERT_TRUE(game->MakeMove(moves[random() % moves.size()]));
+            EXPECT_LT(made, 100000) << "deal " << deal;
         }
     }
 }

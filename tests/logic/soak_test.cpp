@@ -192,7 +192,8 @@ private:
     };
     std::vector<Move> Moves() const {
         std::vector<Move> moves;
-        if (!game_.HandInProgress())
+        // A hand whose lines can never be completed again is over too.
+        if (game_.LegalMoves().empty())
             return moves;
         for (int line = 0; line < LineCount; ++line)
             if (game_.CanCashIn(line))

@@ -60,9 +60,32 @@ bool TCashInGame::CanCashIn(int line) const {
     return true;
 }
 
+std::vector<TMove> TCashInGame::LegalMoves() const {
+    std::vector<TMove> moves;
+    if (Sheet.IsFull() || !LinesLeftToCash())
+        return moves;
+    AddCardMoves(moves);
+    for (int line = 0; line < LineCount; ++line)
+        if (CanCashIn(line))
+            moves.push_back(TMove::CashIn(line));
+    return moves;
+}
+
+void TCashInGame::DoMove(const TMove& move) {
+    if (move.Kind == TMoveKind::CashIn)
+        CashInLine(move.From);
+    else
+        DoCardMove(move);
+}
+
+bool TCashInGame::DeckPressDeals() {
+    if (Deck().GetCardCount() != 0)
+        return false;
+    StartNewHand(NewRandomHand);
+    return true;
+}
+
 void TCashInGame::CashInLine(int line) {
-    if (!CanCashIn(line))
-        return;
     Outside().PlaySound(GameSound::CashIn);
     const HandResult hand = EvaluateHand(LineHandText(Places(), line));
     for (int place : GridLines[static_cast<std::size_t>(line)]) {

@@ -14,6 +14,7 @@
 #include <functional>
 #include <span>
 #include <string>
+#include <vector>
 
 // What the cash-in panel shows for one line.
 struct TCashInChoice {
@@ -42,6 +43,10 @@ public:
 
     // Hand slot 10 is still empty.
     bool HandInProgress() const override { return !Sheet.IsFull(); }
+    // The game's own moves of the cards (AddCardMoves), then CashIn(line)
+    // for every line that can be cashed in, rows before columns.  Nothing
+    // once the tenth slot is filled or no line can ever be cashed in again.
+    std::vector<TMove> LegalMoves() const override;
     // The hints and every slot already filled priced again under ScoreSystem.
     void Rescore() override;
 
@@ -56,13 +61,21 @@ public:
     void UpdateCashInChoices();
     // Prices the slots under ScoreSystem; TotalScore is their sum.
     void RefreshScoreSheet();
-    // Scores a complete line, takes its five cards out of the game and
-    // records the hand in the first empty slot; then the game's own steps,
-    // and a snapshot.  A line that cannot be cashed in does nothing.
-    // MoveCount does not change.
-    void CashInLine(int line);
+
+    // A press on the deck is no move: once the deck is empty it deals anew
+    // (asking first while the hand is unfinished).  Whether it was empty.
+    bool DeckPressDeals();
 
 protected:
+    // CashIn goes to CashInLine, every other move to DoCardMove.
+    void DoMove(const TMove& move) override;
+    // The game's listed moves of cards (placements, drags, slides).
+    virtual void AddCardMoves(std::vector<TMove>& moves) const = 0;
+    virtual void DoCardMove(const TMove& move) = 0;
+    // Whether some line can still be cashed in, now or after moves of the
+    // cards (always, unless the game says otherwise).
+    virtual bool LinesLeftToCash() const { return true; }
+
     // All ten slots emptied and shown.
     void ClearScoreSheet();
     // A place of the cashed-in line has just lost its card: set its flags
@@ -81,6 +94,11 @@ protected:
     void RestoreOwnState(const TGameContext& context) override;
 
 private:
+    // Scores a complete line, takes its five cards out of the game and
+    // records the hand in the first empty slot; then the game's own steps,
+    // and a snapshot.  MoveCount does not change.
+    void CashInLine(int line);
+
     bool keepsMultipliers_;
     std::array<TCashInChoice, LineCount> choices_{};
 };

@@ -1,11 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/pokercolumns/pokercolumns.h"
 
-namespace {
-bool IsCell(int cell) {
-    return cell >= 0 && cell < GridPlaces;
-}
-} // namespace
+#include <algorithm>
+#include <array>
 
 TPokerColumnsGame::TPokerColumnsGame(TGameOutside& outside)
     : TCashInGame(GridPlaces, outside, true) {
@@ -70,28 +67,74 @@ void TPokerColumnsGame::ApplyGravity() {
     }
 }
 
-bool TPokerColumnsGame::TableauMouseDown(int cell, bool leftButton, const TCard* selected) {
-    if (!IsCell(cell) || !IsOpen(cell) || !leftButton)
-        return false;
+void TPokerColumnsGame::AddCardMoves(std::vector<TMove>& moves) const {
     if (DeckHoldsCards()) {
-        PlaceDeckCard(cell);
-        return false;
+        for (int cell = 0; cell < GridPlaces; ++cell)
+            if (IsOpen(cell) && IsEmpty(cell))
+                moves.push_back(TMove::PlaceCard(cell));
+        if (Deck().GetCardCount() == 1)
+            for (int cell = 0; cell < GridPlaces; ++cell)
+                if (IsOpen(cell) && IsEmpty(cell))
+                    moves.push_back(TMove::Drag(DeckPileNumber, cell));
+        return;
     }
-    if (selected == nullptr || selected != Place(cell).CardAt(TCardPile::TopIndex))
-        return false;
-    Outside().PlaySound(GameSound::CardUp);
-    return true;
+    for (int from = 0; from < GridPlaces; ++from) {
+        if (!IsOpen(from) || IsEmpty(from))
+            continue;
+        const bool columnTop = from < GridSide || IsEmpty(from - GridSide);
+        for (int to = 0; to < GridPlaces; ++to)
+            if (IsOpen(to) && IsEmpty(to) && !(columnTop && to % GridSide == from % GridSide))
+                moves.push_back(TMove::Drag(from, to));
+    }
 }
 
-void TPokerColumnsGame::PlaceDeckCard(int cell) {
-    if (!IsCell(cell) || !IsOpen(cell) || !IsEmpty(cell) || !DeckHoldsCards())
-        return;
+bool TPokerColumnsGame::LinesLeftToCash() const {
+    if (DeckHoldsCards())
+        return true;
+    for (int line = 0; line < LineCount; ++line)
+        if (CanCashIn(line))
+            return true;
+    // Open cards go to any column; closed ones stay where they are.
+    int open = 0;
+    std::array<int, GridSide> cards{}, openIn{}, closedIn{};
+    for (int cell = 0; cell < GridPlaces; ++cell) {
+        if (IsEmpty(cell))
+            continue;
+        const auto column = static_cast<std::size_t>(cell % GridSide);
+        ++cards[column];
+        if (IsOpen(cell)) {
+            ++open;
+            ++openIn[column];
+        } else {
+            ++closedIn[column];
+        }
+    }
+    const auto bare = std::count(closedIn.begin(), closedIn.end(), 0);
+    if (open >= bare)
+        return true;
+    for (std::size_t column = 0; column < GridSide; ++column)
+        if (cards[column] + open - openIn[column] >= GridSide)
+            return true;
+    return false;
+}
+
+void TPokerColumnsGame::DoCardMove(const TMove& move) {
+    if (move.Kind == TMoveKind::PlaceCard)
+        PlaceDeckCard(move.To, true);
+    else if (move.Kind == TMoveKind::Drag && move.From == DeckPileNumber)
+        PlaceDeckCard(move.To, false);
+    else if (move.Kind == TMoveKind::Drag)
+        MoveCard(move.From, move.To);
+}
+
+void TPokerColumnsGame::PlaceDeckCard(int cell, bool byClick) {
     TCard* card = TakeDeckTop();
     TurnUpNextCard();
     Place(cell).AddCard(card);
     CompletePlacement(cell);
-    // The last card placed by a click opens the grid for rearranging.
-    if (!DeckHoldsCards())
+    // The last card placed by a click opens the grid for rearranging; the
+    // drag that empties the deck leaves the cells as they are.
+    if (byClick && !DeckHoldsCards())
         for (int each = 0; each < GridPlaces; ++each)
             OpenCell(each);
     SaveUndoState();
@@ -105,35 +148,13 @@ void TPokerColumnsGame::CompletePlacement(int cell) {
     ApplyGravity();
 }
 
-bool TPokerColumnsGame::DeckMouseDown(bool leftButton, const TCard* selected) {
-    if (!DeckHoldsCards()) {
-        StartNewHand(NewRandomHand);
-        return false;
-    }
-    if (!leftButton || selected == nullptr || selected != Deck().CardAt(TCardPile::TopIndex))
-        return false;
-    Outside().PlaySound(GameSound::CardUp);
-    return true;
-}
-
-bool TPokerColumnsGame::TableauAccepts(int cell) const {
-    return IsCell(cell) && IsOpen(cell) && IsEmpty(cell);
-}
-
-void TPokerColumnsGame::DeckEndDrag(int cell) {
-    if (IsCell(cell) && !IsEmpty(cell)) {
-        TurnUpNextCard();
-        // Unlike a click, the drag that empties the deck leaves the cells as
-        // they are.
-        CompletePlacement(cell);
-        SaveUndoState();
-    }
-    UpdateCashInChoices();
-}
-
-void TPokerColumnsGame::TableauEndDrag(int cell) {
-    if (!IsCell(cell) || IsEmpty(cell))
-        return; // the card went back to its own cell
+void TPokerColumnsGame::MoveCard(int from, int to) {
+    TCard* card = Place(from).CardAt(TCardPile::TopIndex);
+    Place(from).RemoveCard(card);
+    Place(to).AddCard(card);
+    Outside().PileChanged(from);
+    Outside().PileChanged(to);
+    // No sound and no count: the card only finds its new column.
     ApplyGravity();
     UpdateCashInChoices();
     SaveUndoState();

@@ -25,27 +25,20 @@ public:
     // Every column's cards fall to its bottom, in their order, without gaps.
     void ApplyGravity();
 
-    // A press on a cell after the view's hit test; selected is the card hit
-    // (null for none).  A left press on an open cell while the deck holds
-    // cards places the deck's top card there; with the deck empty it arms
-    // the drag of the cell's card (the return value).
-    bool TableauMouseDown(int cell, bool leftButton, const TCard* selected);
-    // The deck's top card goes into an open, empty cell and falls.
-    void PlaceDeckCard(int cell);
-
-    // A press on the deck after the view's hit test.  Returns whether the top
-    // card may be dragged; any press on the empty deck deals a new hand.
-    bool DeckMouseDown(bool leftButton, const TCard* selected);
-    // Whether a cell takes a dragged card: open and empty.
-    bool TableauAccepts(int cell) const;
-    // A drag from the deck ended; cell is where the pile view put the card,
-    // or -1 when it went back to the deck.
-    void DeckEndDrag(int cell);
-    // A drag from a cell ended (the rearranging phase): the card is in cell,
-    // or back where it came from when cell is -1.
-    void TableauEndDrag(int cell);
-
 protected:
+    // While the deck holds cards: PlaceCard(cell) for every open empty cell,
+    // in cell order (a drop of the deck's card there does the same), and
+    // with its last card also Drag(deck, cell) for those cells: that drop,
+    // unlike the click, leaves the cells closed.  Once the deck is empty:
+    // Drag(from, to) from every open cell's card to every open empty cell,
+    // by from, then by to, but not a column's top card into its own column
+    // (it would fall back where it was).
+    void AddCardMoves(std::vector<TMove>& moves) const override;
+    void DoCardMove(const TMove& move) override;
+    // Once the deck is empty a line can still be completed while one is
+    // complete, or the open cards can still fill a column or put a card in
+    // every column (the bottom row).  Otherwise only a new hand is left.
+    bool LinesLeftToCash() const override;
     void LayOutNewHand() override;
     // The cards above the cashed-in line fall down.
     void LineCashedIn(int line) override;
@@ -55,6 +48,11 @@ private:
     // Open and framed, or closed without a frame.
     void OpenCell(int cell);
     void CloseCell(int cell);
+    // The deck's top card goes into the cell and falls; by a click the last
+    // card opens the grid for rearranging, by a drag it does not.
+    void PlaceDeckCard(int cell, bool byClick);
     // A card from the deck lies in the cell now: close it, count, let it fall.
     void CompletePlacement(int cell);
+    // A rearranging drag: the card goes into the empty cell and falls.
+    void MoveCard(int from, int to);
 };

@@ -27,10 +27,30 @@ void TPokerEliminationGame::OpenAllPlaces() {
     }
 }
 
-void TPokerEliminationGame::PlaceDeckCard(int place) {
-    if (place < 0 || place >= GridPlaces || !PlaceFlags(place).Enabled || Rearranging() ||
-        Place(place).GetCardCount() != 0)
+void TPokerEliminationGame::AddCardMoves(std::vector<TMove>& moves) const {
+    if (!Rearranging()) {
+        for (int place = 0; place < GridPlaces; ++place)
+            if (PlaceFlags(place).Enabled && Place(place).GetCardCount() == 0)
+                moves.push_back(TMove::PlaceCard(place));
         return;
+    }
+    for (int from = 0; from < GridPlaces; ++from) {
+        if (!PlaceFlags(from).Enabled || Place(from).GetCardCount() == 0)
+            continue;
+        for (int to = 0; to < GridPlaces; ++to)
+            if (to != from && PlaceFlags(to).Enabled)
+                moves.push_back(TMove::Drag(from, to));
+    }
+}
+
+void TPokerEliminationGame::DoCardMove(const TMove& move) {
+    if (move.Kind == TMoveKind::PlaceCard)
+        PlaceDeckCard(move.To);
+    else if (move.Kind == TMoveKind::Drag)
+        MoveCard(move.From, move.To);
+}
+
+void TPokerEliminationGame::PlaceDeckCard(int place) {
     TCard* card = TakeDeckTop();
     TurnUpNextCard();
     Place(place).AddCard(card);
@@ -50,60 +70,21 @@ void TPokerEliminationGame::CompletePlacement(int place) {
     SaveUndoState();
 }
 
-bool TPokerEliminationGame::TableauMouseDown(int place, bool leftButton, const TCard* selected) {
-    if (place < 0 || place >= GridPlaces)
-        return false;
-    if (!Rearranging()) {
-        if (leftButton)
-            PlaceDeckCard(place);
-        return false;
+void TPokerEliminationGame::MoveCard(int from, int to) {
+    TCard* card = Place(from).CardAt(TCardPile::TopIndex);
+    Place(from).RemoveCard(card);
+    if (TCard* lying = Place(to).CardAt(TCardPile::TopIndex)) {
+        // The card that lay there goes to the source: the two change places.
+        Place(to).RemoveCard(lying);
+        Place(from).AddCard(lying);
     }
-    if (!leftButton || selected == nullptr || selected != Place(place).CardAt(TCardPile::TopIndex))
-        return false;
-    Outside().PlaySound(GameSound::CardUp);
-    return true;
-}
-
-bool TPokerEliminationGame::TableauAccepts(int place) const {
-    return place >= 0 && place < GridPlaces && PlaceFlags(place).Enabled;
-}
-
-void TPokerEliminationGame::TableauEndDrag(int source, int target) {
-    if (source < 0 || source >= GridPlaces || target < 0 || target >= GridPlaces ||
-        source == target)
-        return; // the card went back where it came from
-    TCardPile& to = Place(target);
-    if (to.GetCardCount() > 1) {
-        // The card that lay there goes to the source: the two changed places.
-        TCard* bottom = to.CardAt(0);
-        to.RemoveCard(bottom);
-        Place(source).AddCard(bottom);
-    }
-    Outside().PileChanged(source);
-    Outside().PileChanged(target);
+    Place(to).AddCard(card);
+    Outside().PileChanged(from);
+    Outside().PileChanged(to);
     Outside().PlaySound(GameSound::CardDown);
     ++MoveCount;
     UpdateCashInChoices();
     SaveUndoState();
-}
-
-bool TPokerEliminationGame::DeckMouseDown(bool leftButton, const TCard* selected) {
-    if (leftButton && selected != nullptr) {
-        if (selected != Deck().CardAt(TCardPile::TopIndex))
-            return false;
-        Outside().PlaySound(GameSound::CardUp);
-        return true;
-    }
-    if (Rearranging())
-        StartNewHand(NewRandomHand);
-    return false;
-}
-
-void TPokerEliminationGame::DeckEndDrag(int place) {
-    if (place < 0 || place >= GridPlaces || Place(place).GetCardCount() != 1)
-        return; // the card went back to the deck
-    TurnUpNextCard();
-    CompletePlacement(place);
 }
 
 int TPokerEliminationGame::CashInMultiplier(int /*line*/) const {

@@ -17,38 +17,26 @@ public:
 
     // Every place enabled and framed, whether it holds a card or not.
     void OpenAllPlaces();
-    // The deck's top card goes to an enabled, empty place.  Anything else
-    // (a closed place, an empty deck) does nothing.
-    void PlaceDeckCard(int place);
-
-    // A press on a place.  While the deck holds cards a left press on an
-    // open place puts the top card there; once it is empty a left press on
-    // the place's card arms its drag (the return value).
-    bool TableauMouseDown(int place, bool leftButton, const TCard* selected);
-    // Whether a place takes a dragged card: exactly the enabled places.
-    bool TableauAccepts(int place) const;
-    // A drag from one place ended; target is the place the pile view put
-    // the card on, or -1 when it went back.  A card that landed on another
-    // sends that one back to the source: the two change places.
-    void TableauEndDrag(int source, int target);
-
-    // A press on the deck after the view's hit test; selected is the card hit
-    // (null for none).  Returns whether the top card may be dragged; a press
-    // that hits no card, or with another button, deals anew once the deck is
-    // empty.
-    bool DeckMouseDown(bool leftButton, const TCard* selected);
-    // The drag from the deck ended; place is where the pile view put the
-    // card, or -1 when it went back to the deck.
-    void DeckEndDrag(int place);
 
     // 2 while the deck holds a card, 1 after.
     int CashInMultiplier(int line) const override;
 
 protected:
+    // While the deck holds cards: PlaceCard(place) for every open empty
+    // place, in place order (a drop of the deck's card there does the same).
+    // Once it is empty: Drag(from, to) for every place's card and every
+    // other open place, by from, then by to; onto a card it is a swap.
+    void AddCardMoves(std::vector<TMove>& moves) const override;
+    void DoCardMove(const TMove& move) override;
     void LayOutNewHand() override;
     void RestoreOwnState(const TGameContext& context) override;
 
 private:
+    // The deck's top card goes to the place.
+    void PlaceDeckCard(int place);
     // The card is on the place now: close it, count, and snapshot.
     void CompletePlacement(int place);
+    // A rearranging drag: the card moves, or changes places with the one
+    // lying on the target.
+    void MoveCard(int from, int to);
 };

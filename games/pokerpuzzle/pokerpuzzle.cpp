@@ -1,7 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/pokerpuzzle/pokerpuzzle.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <vector>
 
 namespace {
 constexpr int Centre = 12;
@@ -53,10 +56,61 @@ void TPokerPuzzleGame::EnableNeighbours() {
     }
 }
 
+void TPokerPuzzleGame::AddCardMoves(std::vector<TMove>& moves) const {
+    const auto first = static_cast<std::ptrdiff_t>(moves.size());
+    for (int place = 0; place < GridPlaces; ++place)
+        if (PlaceFlags(place).Enabled && AreNeighbours(place, Hole) &&
+            Place(place).GetCardCount() > 0)
+            moves.push_back(TMove::Slide(place));
+    const int way = WayOut();
+    const auto lead = std::find(moves.begin() + first, moves.end(), TMove::Slide(way));
+    if (way != Hole && lead != moves.end())
+        std::rotate(moves.begin() + first, lead, lead + 1);
+}
+
+void TPokerPuzzleGame::DoCardMove(const TMove& move) {
+    if (move.Kind == TMoveKind::Slide)
+        SlideCard(move.From);
+}
+
+int TPokerPuzzleGame::WayOut() const {
+    if (Hole < 0 || Hole >= GridPlaces)
+        return -1;
+    std::vector<const TLine*> live;
+    for (const TLine& line : GridLines)
+        if (std::none_of(line.begin(), line.end(), [this](int place) { return IsDead(place); }))
+            live.push_back(&line);
+    const auto completes = [&live](int hole) {
+        return std::any_of(live.begin(), live.end(), [hole](const TLine* line) {
+            return std::find(line->begin(), line->end(), hole) == line->end();
+        });
+    };
+    // Breadth first from the hole over the places that are not dead, keeping
+    // for each place the first slide of the way there.
+    std::array<int, GridPlaces> firstSlide{};
+    firstSlide.fill(-1);
+    firstSlide[static_cast<std::size_t>(Hole)] = Hole;
+    std::vector<int> queue{Hole};
+    for (std::size_t i = 0; i < queue.size(); ++i) {
+        const int place = queue[i];
+        if (completes(place))
+            return firstSlide[static_cast<std::size_t>(place)];
+        for (int next = 0; next < GridPlaces; ++next)
+            if (firstSlide[static_cast<std::size_t>(next)] < 0 && AreNeighbours(place, next) &&
+                !IsDead(next)) {
+                firstSlide[static_cast<std::size_t>(next)] =
+                    place == Hole ? next : firstSlide[static_cast<std::size_t>(place)];
+                queue.push_back(next);
+            }
+    }
+    return -1;
+}
+
+bool TPokerPuzzleGame::LinesLeftToCash() const {
+    return WayOut() >= 0;
+}
+
 void TPokerPuzzleGame::SlideCard(int place) {
-    if (place < 0 || place >= GridPlaces || !PlaceFlags(place).Enabled ||
-        !AreNeighbours(place, Hole) || Place(place).GetCardCount() == 0)
-        return;
     TCard* card = Place(place).CardAt(TCardPile::TopIndex);
     Place(place).RemoveCard(card);
     Place(Hole).AddCard(card);

@@ -18,14 +18,22 @@ public:
 
     // Exactly the neighbours of the hole that hold a card are enabled.
     void EnableNeighbours();
-    // A click on a place next to the hole: its card slides into the hole,
-    // which moves to the clicked place.  Any other place does nothing.
-    void SlideCard(int place);
 
     // A place emptied by a cash-in that the deck could not refill.
     bool IsDead(int place) const { return PlaceFlags(place).State == PileMark::Empty; }
 
 protected:
+    // Slide(place) for every enabled place (a card next to the hole), in
+    // place order, except that while no line is complete the slide that
+    // starts the hole's shortest way out of a line comes first: always
+    // taking the first move completes a line.
+    void AddCardMoves(std::vector<TMove>& moves) const override;
+    void DoCardMove(const TMove& move) override;
+    // A line can still be cashed in while one has no dead place and either
+    // lies away from the hole or the hole can leave it (slides carry the hole
+    // anywhere among the places that are not dead).  Otherwise the hand is
+    // stuck and only a new hand is left.
+    bool LinesLeftToCash() const override;
     void LayOutNewHand() override;
     // A cashed-in place is only enabled: the refill decides the rest.
     void PlaceCashedIn(int place) override;
@@ -37,4 +45,12 @@ protected:
     void RestorePlaceState(int place, const TSlotState& slot) override;
     void SaveOwnState(TGameContext& context) const override;
     void RestoreOwnState(const TGameContext& context) override;
+
+private:
+    // The card on the place slides into the hole, which moves there.
+    void SlideCard(int place);
+    // The first slide of the shortest way (by place order among equals) that
+    // takes the hole out of a line with no dead place, which completes that
+    // line; Hole when it is out of one already, -1 when it cannot get out.
+    int WayOut() const;
 };

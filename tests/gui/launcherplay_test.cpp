@@ -34,9 +34,10 @@ const std::map<std::string, TAnyMove>& Moves() {
     static const std::map<std::string, TAnyMove> moves = {
         MoveOf<TPokerSquaresForm>([](auto& w) { w.Squares().MakeMove(::TMove::PlaceCard(0)); }),
         MoveOf<TPokerShuffleForm>([](auto& w) { w.Shuffle().MakeMove(::TMove::Drag(0, 1)); }),
-        MoveOf<TPokerEliminationForm>([](auto& w) { w.Elimination().PlaceDeckCard(12); }),
-        MoveOf<TPokerPuzzleForm>([](auto& w) { w.Puzzle().SlideCard(7); }),
-        MoveOf<TPokerColumnsForm>([](auto& w) { w.Columns().PlaceDeckCard(0); }),
+        MoveOf<TPokerEliminationForm>(
+            [](auto& w) { w.Elimination().MakeMove(::TMove::PlaceCard(12)); }),
+        MoveOf<TPokerPuzzleForm>([](auto& w) { w.Puzzle().MakeMove(::TMove::Slide(7)); }),
+        MoveOf<TPokerColumnsForm>([](auto& w) { w.Columns().MakeMove(::TMove::PlaceCard(0)); }),
         MoveOf<TPokerHoldemForm>([](auto& w) { w.btnCashInClick(); }),
         MoveOf<TPokerYachtForm>([](auto& w) { w.CategoryClick(0); }),
     };

@@ -69,12 +69,13 @@ protected:
     void EmptyTheDeck() {
         while (Game().DeckHoldsCards()) {
             int cell = 0;
-            while (cell < GridSide && !Game().TableauAccepts(cell))
+            while (cell < GridSide && !(Game().IsOpen(cell) && Game().IsEmpty(cell)))
                 ++cell;
-            if (cell == GridSide)
-                Game().CashInLine(4);
-            else
-                Game().PlaceDeckCard(cell);
+            if (cell == GridSide) {
+                ASSERT_TRUE(Game().MakeMove(TMove::CashIn(4)));
+            } else {
+                ASSERT_TRUE(Game().MakeMove(TMove::PlaceCard(cell)));
+            }
         }
     }
 };
@@ -201,7 +202,9 @@ TEST_F(PokerColumnsWindow, ARearrangingDragFallsIntoTheOtherColumnWithoutAMove) 
     ASSERT_EQ(Cell(2)->Pile.GetCardCount(), 0);
     const std::string moved = CellCard(0);
     const int moves = Game().MoveCount;
+    host.sounds.clear();
     Drag(Cell(0), {30, 40}, Cell(2), {30, 40});
+    EXPECT_EQ(host.sounds, std::vector<GameSound>{GameSound::CardUp}); // lifted, no sound down
     EXPECT_EQ(CellCard(2), moved);
     EXPECT_EQ(Cell(0)->Pile.GetCardCount(), 0);
     EXPECT_EQ(Game().MoveCount, moves);
@@ -218,12 +221,50 @@ TEST_F(PokerColumnsWindow, ARearrangingDragFallsIntoTheOtherColumnWithoutAMove) 
     EXPECT_EQ(CellCard(0), moved);
 }
 
+// The deck's last card: clicked into a cell it opens the grid for
+// rearranging, dropped there it leaves the cells closed.
+TEST_F(PokerColumnsWindow, TheLastCardOpensTheGridByAClickButNotByADrop) {
+    Open();
+    while (Game().Deck().GetCardCount() > 1) {
+        int cell = 0;
+        while (cell < GridSide && !(Game().IsOpen(cell) && Game().IsEmpty(cell)))
+            ++cell;
+        if (cell == GridSide) {
+            ASSERT_TRUE(Game().MakeMove(TMove::CashIn(4)));
+        } else {
+            ASSERT_TRUE(Game().MakeMove(TMove::PlaceCard(cell)));
+        }
+    }
+    int cell = 0;
+    while (!(Game().IsOpen(cell) && Game().IsEmpty(cell)))
+        ++cell;
+    const int moves = Game().MoveCount;
+    PressAt(Cell(cell), {30, 40});
+    ReleaseAt(Cell(cell), {30, 40});
+    ASSERT_EQ(Deck()->Pile.GetCardCount(), 0);
+    EXPECT_EQ(Game().MoveCount, moves + 1);
+    for (int each = 0; each < GridPlaces; ++each)
+        EXPECT_TRUE(Cell(each)->isEnabled()) << each;
+
+    form->mnuUndo->trigger();
+    Drag(Deck(), DeckTop(), Cell(cell), {30, 40});
+    ASSERT_EQ(Deck()->Pile.GetCardCount(), 0);
+    EXPECT_EQ(Game().MoveCount, moves + 1);
+    // Every card on the grid stays closed, every empty cell open.
+    int closed = 0;
+    for (int each = 0; each < GridPlaces; ++each) {
+        EXPECT_EQ(Cell(each)->isEnabled(), Cell(each)->Pile.GetCardCount() == 0) << each;
+        closed += Cell(each)->isEnabled() ? 0 : 1;
+    }
+    EXPECT_GT(closed, 0);
+}
+
 // Mended: after an undo brought back an empty deck a new deal enables the
 // deck again, so its top card can be dragged.
 TEST_F(PokerColumnsWindow, TheEmptyDeckDealsAfterAskingAndANewDealCanBeDraggedFrom) {
     Open();
     EmptyTheDeck();
-    Game().CashInLine(4);
+    ASSERT_TRUE(Game().MakeMove(TMove::CashIn(4)));
     form->mnuUndo->trigger(); // the deck comes back empty
     EXPECT_EQ(Deck()->Pile.GetCardCount(), 0);
     EXPECT_EQ(Deck()->State(), FS_EMPTY);

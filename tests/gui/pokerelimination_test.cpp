@@ -47,10 +47,11 @@ protected:
             for (int place = GridPlaces - 1; place >= 0; --place)
                 if (Place(place)->Pile.GetCardCount() == 0)
                     open = place;
-            if (open < 0)
-                Game().CashInLine(9);
-            else
-                Game().PlaceDeckCard(open);
+            if (open < 0) {
+                ASSERT_TRUE(Game().MakeMove(TMove::CashIn(9)));
+            } else {
+                ASSERT_TRUE(Game().MakeMove(TMove::PlaceCard(open)));
+            }
         }
     }
 };
@@ -165,7 +166,9 @@ TEST_F(PokerEliminationWindow, OnceTheDeckIsEmptyCardsAreSwappedAndMovedByDrag) 
     EXPECT_EQ(Deck()->toolTip(), "The deck contains 0 cards");
     const std::string first = NameOn(0), second = NameOn(1);
     const int moves = Game().MoveCount;
+    host.sounds.clear();
     Drag(Place(0), {30, 40}, Place(1), {30, 40});
+    EXPECT_EQ(host.sounds, (std::vector<GameSound>{GameSound::CardUp, GameSound::CardDown}));
     EXPECT_EQ(NameOn(0), second);
     EXPECT_EQ(NameOn(1), first);
     ASSERT_EQ(Place(14)->Pile.GetCardCount(), 0);

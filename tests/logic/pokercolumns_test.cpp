@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
@@ -26,34 +27,31 @@ protected:
         const TCard* card = game.Place(cell).CardAt(TCardPile::TopIndex);
         return card ? card->Name : "--";
     }
+    bool Accepts(int cell) const { return game.IsOpen(cell) && game.IsEmpty(cell); }
     int FirstOpenEmptyCell() const {
         for (int cell = 0; cell < GridPlaces; ++cell)
-            if (game.TableauAccepts(cell))
+            if (Accepts(cell))
                 return cell;
         return -1;
     }
     // Clicks on the top row fill the grid from the bottom up.
     void FillGrid() {
-        for (int i = 0; i < GridPlaces; ++i)
-            game.PlaceDeckCard(i % GridSide);
+        for (int i = 0; i < GridPlaces; ++i) {
+            ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(i % GridSide)));
+        }
     }
-    // What the deck view does for a drag from the deck to a cell.
+    void Click(int cell) { ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(cell))); }
+    // The move a drop of the deck's card on a cell makes.
     void DragFromDeck(int cell) {
-        TCard* top = game.Deck().CardAt(TCardPile::TopIndex);
-        ASSERT_TRUE(game.DeckMouseDown(true, top));
-        ASSERT_TRUE(game.TableauAccepts(cell));
-        game.Deck().RemoveCard(top);
-        game.Place(cell).AddCard(top);
-        game.DeckEndDrag(cell);
+        ASSERT_TRUE(game.LiftsFrom(DeckPileNumber));
+        const std::optional<TMove> move = game.DropMove(DeckPileNumber, cell);
+        ASSERT_TRUE(move.has_value());
+        ASSERT_TRUE(game.MakeMove(*move));
     }
-    // What a cell's view does for a drag from one cell to another.
+    // A drag from one cell to another.
     void DragBetweenCells(int from, int to) {
-        TCard* card = game.Place(from).CardAt(TCardPile::TopIndex);
-        ASSERT_TRUE(game.TableauMouseDown(from, true, card));
-        game.Place(from).RemoveCard(card);
-        ASSERT_TRUE(game.TableauAccepts(to));
-        game.Place(to).AddCard(card);
-        game.TableauEndDrag(to);
+        ASSERT_TRUE(game.LiftsFrom(from));
+        ASSERT_TRUE(game.MakeMove(TMove::Drag(from, to)));
     }
     // Fills the grid from the left, cashing in the bottom row whenever no
     // cell is left, until the deck is empty.  The last card goes by a click,
@@ -61,12 +59,13 @@ protected:
     void PlayUntilTheDeckIsEmpty(bool lastByDrag = false) {
         while (game.DeckHoldsCards()) {
             const int cell = FirstOpenEmptyCell();
-            if (cell < 0)
-                game.CashInLine(4);
-            else if (lastByDrag && game.Deck().GetCardCount() == 1)
+            if (cell < 0) {
+                ASSERT_TRUE(game.MakeMove(TMove::CashIn(4)));
+            } else if (lastByDrag && game.Deck().GetCardCount() == 1)
                 DragFromDeck(cell);
-            else
-                game.PlaceDeckCard(cell);
+            else {
+                ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(cell)));
+            }
         }
     }
     // Plays on to the tenth hand, always cashing in the bottom row.
@@ -74,7 +73,7 @@ protected:
         PlayUntilTheDeckIsEmpty();
         while (game.HandInProgress()) {
             ASSERT_TRUE(game.CanCashIn(4));
-            game.CashInLine(4);
+            ASSERT_TRUE(game.MakeMove(TMove::CashIn(4)));
         }
     }
 };
@@ -152,18 +151,18 @@ TEST_F(PokerColumns, CardsFallToTheLowestEmptyCellOfTheirColumn) {
         SCOPED_TRACE(byDrag ? "by drag" : "by click");
         game.StartNewHand(3);
         const std::string first = Top()->Name;
-        byDrag ? DragFromDeck(2) : game.PlaceDeckCard(2);
+        byDrag ? DragFromDeck(2) : Click(2);
         EXPECT_EQ(CellCard(22), first);
         EXPECT_TRUE(game.IsEmpty(2));
         EXPECT_TRUE(game.IsOpen(2));
         EXPECT_TRUE(game.PlaceFlags(2).IsBordered);
         EXPECT_FALSE(game.IsOpen(22));
         EXPECT_FALSE(game.PlaceFlags(22).IsBordered);
-        EXPECT_FALSE(game.TableauAccepts(22));
+        EXPECT_FALSE(game.AcceptsDrop(DeckPileNumber, 22));
 
         const std::string second = Top()->Name;
         EXPECT_TRUE(Top()->FaceUp);
-        byDrag ? DragFromDeck(12) : game.PlaceDeckCard(12);
+        byDrag ? DragFromDeck(12) : Click(12);
         EXPECT_EQ(CellCard(17), second);
         EXPECT_TRUE(game.IsEmpty(12));
         EXPECT_EQ(game.MoveCount, 2);
@@ -174,17 +173,16 @@ TEST_F(PokerColumns, CardsFallToTheLowestEmptyCellOfTheirColumn) {
     }
 }
 
-TEST_F(PokerColumns, APressOnAnOpenCellPlacesAndOtherPressesDoNot) {
+TEST_F(PokerColumns, AnOpenEmptyCellTakesTheDecksCardAndOthersDoNot) {
     game.DealHand(4);
     const std::string first = Top()->Name;
-    EXPECT_FALSE(game.TableauMouseDown(6, false, nullptr)); // right button
-    EXPECT_EQ(game.MoveCount, 0);
-    EXPECT_FALSE(game.TableauMouseDown(6, true, nullptr)); // a placement arms no drag
+    EXPECT_FALSE(game.LiftsFrom(6)); // placing, not dragging
+    ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(6)));
     EXPECT_EQ(CellCard(21), first);
-    EXPECT_FALSE(game.TableauMouseDown(21, true, game.Place(21).CardAt(0))); // closed
-    game.PlaceDeckCard(21);
-    game.PlaceDeckCard(-1);
-    game.PlaceDeckCard(25);
+    EXPECT_FALSE(game.LiftsFrom(21)); // closed
+    EXPECT_FALSE(game.MakeMove(TMove::PlaceCard(21)));
+    EXPECT_FALSE(game.MakeMove(TMove::PlaceCard(-1)));
+    EXPECT_FALSE(game.MakeMove(TMove::PlaceCard(25)));
     EXPECT_EQ(game.MoveCount, 1);
 }
 
@@ -210,7 +208,7 @@ TEST_F(PokerColumns, CashingInALineRemovesItsCardsAndTheRestFalls) {
                     expected[k].push_back(before[r][k]);
             }
         outside.sounds.clear();
-        game.CashInLine(line);
+        ASSERT_TRUE(game.MakeMove(TMove::CashIn(line)));
         EXPECT_EQ(outside.sounds, std::vector<GameSound>{GameSound::CashIn});
         EXPECT_EQ(Stacks(game), expected);
         ExpectSettled(game);
@@ -237,15 +235,17 @@ TEST_F(PokerColumns, CashingInALineRemovesItsCardsAndTheRestFalls) {
 
 TEST_F(PokerColumns, OnlyCompleteLinesCanBeCashedIn) {
     game.DealHand(2);
-    for (int cell = 20; cell < 24; ++cell)
-        game.PlaceDeckCard(cell);
+    for (int cell = 20; cell < 24; ++cell) {
+        ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(cell)));
+    }
     for (int line = 0; line < LineCount; ++line)
         EXPECT_FALSE(game.Choices()[line].Complete);
     const std::string before = Position(game);
-    for (int line : {-1, 4, 5, 10})
-        game.CashInLine(line);
+    for (int line : {-1, 4, 5, 10}) {
+        EXPECT_FALSE(game.MakeMove(TMove::CashIn(line)));
+    }
     EXPECT_EQ(Position(game), before);
-    game.PlaceDeckCard(24);
+    ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(24)));
     EXPECT_TRUE(game.Choices()[4].Complete);
     EXPECT_TRUE(game.CanCashIn(4));
     const HandResult hand = EvaluateHand(LineHandText(game.Places(), 4));
@@ -286,7 +286,7 @@ TEST_F(PokerColumns, MultipliersPayOnlyUnderWild) {
             static_cast<int>(std::count_if(game.Sheet.Slots.begin(), game.Sheet.Slots.end(),
                                            [](const THandSlot& s) { return !s.IsEmpty(); }));
         const int totalBefore = game.TotalScore;
-        game.CashInLine(c.line);
+        ASSERT_TRUE(game.MakeMove(TMove::CashIn(c.line)));
         EXPECT_EQ(game.Sheet.Slots[slot].Multiplier, c.multiplier);
         EXPECT_GT(game.Sheet.Slots[slot].Score, 0);
         EXPECT_EQ(game.TotalScore, totalBefore + table * hand.Total * c.multiplier);
@@ -334,7 +334,7 @@ TEST_F(PokerColumns, RearrangingDragsFallAndCountNoMove) {
     outside.sounds.clear();
 
     DragBetweenCells(0, 2);
-    EXPECT_EQ(outside.sounds, std::vector<GameSound>{GameSound::CardUp});
+    EXPECT_TRUE(outside.sounds.empty());
     EXPECT_EQ(CellCard(2), moved); // column 3 was full from row 2 down
     EXPECT_TRUE(game.IsEmpty(0));
     EXPECT_EQ(game.MoveCount, moves);
@@ -356,29 +356,33 @@ TEST_F(PokerColumns, RearrangingDragsFallAndCountNoMove) {
     game.Undo();
     EXPECT_EQ(Position(game), before);
 
-    // A card taken up and let go on its own cell goes back: nothing happens.
-    TCard* card = game.Place(0).CardAt(0);
-    ASSERT_TRUE(game.TableauMouseDown(0, true, card));
-    game.TableauEndDrag(-1);
+    // A column's top card dropped above it would fall back: no move.  The
+    // card under it goes on top of the column, a real move.
+    int refused = 0;
+    for (int cell = 0; cell < GridPlaces; ++cell) {
+        if (game.IsEmpty(cell) || (cell >= GridSide && !game.IsEmpty(cell - GridSide)))
+            continue;
+        for (int above = cell % GridSide; above < cell; above += GridSide) {
+            EXPECT_FALSE(game.AcceptsDrop(cell, above)) << cell << " " << above;
+            EXPECT_TRUE(game.AcceptsDrop(cell + GridSide, above)) << cell << " " << above;
+            ++refused;
+        }
+    }
+    EXPECT_GT(refused, 0);
     EXPECT_EQ(Position(game), before);
 }
 
-TEST_F(PokerColumns, DeckPressesArmTheTopCardOrDealWhenTheDeckIsEmpty) {
+TEST_F(PokerColumns, ThePressOnTheDeckDealsOnlyWhenTheDeckIsEmpty) {
     game.DealHand(1);
-    const TCard* top = Top();
-    outside.sounds.clear();
-    EXPECT_FALSE(game.DeckMouseDown(true, game.Deck().CardAt(30))); // below the top
-    EXPECT_FALSE(game.DeckMouseDown(true, nullptr));                // beside the fan
-    EXPECT_FALSE(game.DeckMouseDown(false, top));                   // another button
-    EXPECT_TRUE(outside.sounds.empty());
+    EXPECT_TRUE(game.LiftsFrom(DeckPileNumber));
+    EXPECT_FALSE(game.DeckPressDeals());
     EXPECT_EQ(game.HandNumber(), 1);
-    EXPECT_TRUE(game.DeckMouseDown(true, top));
-    EXPECT_EQ(outside.sounds, std::vector<GameSound>{GameSound::CardUp});
 
     // The empty deck of an unfinished hand deals after asking.
     PlayUntilTheDeckIsEmpty();
+    EXPECT_FALSE(game.LiftsFrom(DeckPileNumber));
     outside.answer = false;
-    EXPECT_FALSE(game.DeckMouseDown(false, nullptr));
+    EXPECT_TRUE(game.DeckPressDeals());
     EXPECT_EQ(
         outside.questions,
         std::vector<std::string>{"Are you sure you want to abandon this hand and deal a new one?"});
@@ -386,7 +390,7 @@ TEST_F(PokerColumns, DeckPressesArmTheTopCardOrDealWhenTheDeckIsEmpty) {
     EXPECT_TRUE(outside.results.empty());
     outside.answer = true;
     const int score = game.TotalScore;
-    game.DeckMouseDown(true, nullptr);
+    game.DeckPressDeals();
     EXPECT_NE(game.HandNumber(), 1);
     EXPECT_EQ(game.Deck().GetCardCount(), 52);
     EXPECT_EQ(outside.results, (std::vector<int>{score}));
@@ -422,8 +426,9 @@ TEST_F(PokerColumns, EveryHandLeftWithMovesIsRecordedOnce) {
             EXPECT_FALSE(game.HandInProgress());
             EXPECT_TRUE(game.Sheet.IsFull());
         }
-        for (int i = 0; i < c.moves; ++i)
-            game.PlaceDeckCard(i);
+        for (int i = 0; i < c.moves; ++i) {
+            ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(i)));
+        }
         const int score = game.TotalScore;
         outside.answer = c.answer;
         if (c.byClosing) {
@@ -492,7 +497,7 @@ TEST_F(PokerColumns, EachSnapshotHoldsTheSheetInTheCashInFields) {
     expectSnapshotOfSheet();
     while (game.HandInProgress()) {
         ASSERT_TRUE(game.CanCashIn(4));
-        game.CashInLine(4);
+        ASSERT_TRUE(game.MakeMove(TMove::CashIn(4)));
         expectSnapshotOfSheet();
     }
     EXPECT_EQ(game.Sheet.Slots[0].Multiplier, 4); // cashed in while the deck held cards
@@ -504,19 +509,19 @@ TEST_F(PokerColumns, EachKindOfStepUndoesExactly) {
     game.DealHand(6);
     EXPECT_FALSE(game.UndoEnabled());
     std::vector<std::string> positions{Position(game)};
-    game.PlaceDeckCard(3);
+    ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(3)));
     positions.push_back(Position(game));
     DragFromDeck(8);
     positions.push_back(Position(game));
     for (int i = 0; i < GridPlaces; ++i)
-        if (game.TableauAccepts(i % GridSide)) {
-            game.PlaceDeckCard(i % GridSide);
+        if (Accepts(i % GridSide)) {
+            ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(i % GridSide)));
             positions.push_back(Position(game));
         }
-    game.CashInLine(7);
+    ASSERT_TRUE(game.MakeMove(TMove::CashIn(7)));
     positions.push_back(Position(game));
     ASSERT_TRUE(game.CanCashIn(5));
-    game.CashInLine(5);
+    ASSERT_TRUE(game.MakeMove(TMove::CashIn(5)));
     positions.push_back(Position(game));
     ASSERT_EQ(positions.size(), 1u + 25u + 2u);
     for (std::size_t i = positions.size() - 1; i-- > 0;) {
@@ -532,13 +537,13 @@ TEST_F(PokerColumns, ADealEnablesTheDeckAgainAfterAnUndoRestoredItEmpty) {
     game.DealHand(12);
     PlayUntilTheDeckIsEmpty();
     ASSERT_TRUE(game.CanCashIn(4));
-    game.CashInLine(4);
+    ASSERT_TRUE(game.MakeMove(TMove::CashIn(4)));
     game.Undo();
     EXPECT_EQ(game.Deck().GetCardCount(), 0);
     EXPECT_TRUE(game.DeckFlags().Enabled); // the empty deck still deals on a press
     game.StartNewHand(13);
     EXPECT_TRUE(game.DeckFlags().Enabled);
-    EXPECT_TRUE(game.DeckMouseDown(true, Top()));
+    EXPECT_TRUE(game.LiftsFrom(DeckPileNumber));
 }
 
 TEST_F(PokerColumns, RandomGamesKeepTheirColumnsSettledAndTheirScoresSummed) {
@@ -551,10 +556,10 @@ TEST_F(PokerColumns, RandomGamesKeepTheirColumnsSettledAndTheirScoresSummed) {
                 if (game.CanCashIn(line))
                     lines.push_back(line);
             const int cell = FirstOpenEmptyCell();
-            if (!lines.empty() && (cell < 0 || !game.DeckHoldsCards() || random() % 4 == 0))
-                game.CashInLine(lines[random() % lines.size()]);
-            else if (cell >= 0 && game.DeckHoldsCards())
-                game.PlaceDeckCard(static_cast<int>(random() % GridSide));
+            if (!lines.empty() && (cell < 0 || !game.DeckHoldsCards() || random() % 4 == 0)) {
+                ASSERT_TRUE(game.MakeMove(TMove::CashIn(lines[random() % lines.size()])));
+            } else if (cell >= 0 && game.DeckHoldsCards())
+                game.MakeMove(TMove::PlaceCard(static_cast<int>(random() % GridSide)));
             else
                 break;
             ExpectSettled(game);

@@ -38,7 +38,7 @@ protected:
     void PlaceNext() {
         for (int place = 0; place < GridPlaces; ++place)
             if (game.PlaceFlags(place).Enabled && game.Place(place).GetCardCount() == 0) {
-                game.PlaceDeckCard(place);
+                ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(place)));
                 return;
             }
         FAIL() << "no open place";
@@ -48,8 +48,9 @@ protected:
     // complete and the last card is bound for place 9.
     void PlayUntilDeckHolds(int left) {
         while (game.Deck().GetCardCount() > left) {
-            if (CardsOnGrid() == GridPlaces)
-                game.CashInLine(Column5);
+            if (CardsOnGrid() == GridPlaces) {
+                ASSERT_TRUE(game.MakeMove(TMove::CashIn(Column5)));
+            }
             PlaceNext();
         }
     }
@@ -63,7 +64,7 @@ protected:
                 if (game.Choices()[line].Complete && complete < 0)
                     complete = line;
             if (complete >= 0) {
-                game.CashInLine(complete);
+                ASSERT_TRUE(game.MakeMove(TMove::CashIn(complete)));
                 continue;
             }
             const TLine& row = GridLines[Row1];
@@ -80,15 +81,10 @@ protected:
             Drag(from, hole);
         }
     }
-    // What the pile view does for a drag between places: the card is lifted
-    // and put on top of the target's pile.
+    // A drop of one place's card on another.
     void Drag(int from, int to) {
-        ASSERT_TRUE(game.TableauMouseDown(from, true, game.Place(from).CardAt(0)));
-        ASSERT_TRUE(game.TableauAccepts(to));
-        TCard* card = game.Place(from).CardAt(0);
-        game.Place(from).RemoveCard(card);
-        game.Place(to).AddCard(card);
-        game.TableauEndDrag(from, to);
+        ASSERT_TRUE(game.LiftsFrom(from));
+        ASSERT_TRUE(game.MakeMove(TMove::Drag(from, to)));
     }
 };
 
@@ -117,7 +113,7 @@ TEST_F(PokerElimination, ADealOpensAnEmptyGridBesideTheWholeDeck) {
     deal.CreateAndShufflePile(1, 52);
     for (int place = 0; place < 3; ++place) {
         EXPECT_EQ(Top(), deal.CardAt(51 - place)->Name);
-        game.PlaceDeckCard(place);
+        ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(place)));
         EXPECT_EQ(CardOn(place), deal.CardAt(51 - place)->Name);
         EXPECT_FALSE(game.PlaceFlags(place).Enabled);
         EXPECT_FALSE(game.PlaceFlags(place).IsBordered);
@@ -125,9 +121,9 @@ TEST_F(PokerElimination, ADealOpensAnEmptyGridBesideTheWholeDeck) {
     }
     deal.Empty(true);
     // A closed place takes nothing more.
-    game.PlaceDeckCard(1);
-    game.PlaceDeckCard(-1);
-    game.PlaceDeckCard(25);
+    EXPECT_FALSE(game.MakeMove(TMove::PlaceCard(1)));
+    EXPECT_FALSE(game.MakeMove(TMove::PlaceCard(-1)));
+    EXPECT_FALSE(game.MakeMove(TMove::PlaceCard(25)));
     EXPECT_EQ(game.MoveCount, 3);
     EXPECT_EQ(game.Deck().GetCardCount(), 49);
 }
@@ -144,7 +140,7 @@ TEST_F(PokerElimination, WildDoublesAHandCashedInWhileTheDeckHoldsCards) {
         ASSERT_EQ(game.Place(9).GetCardCount(), 0);
         const int slot = FilledSlots();
         const TCashInChoice before = game.Choices()[Row1];
-        game.CashInLine(Row1);
+        ASSERT_TRUE(game.MakeMove(TMove::CashIn(Row1)));
         const int doubled = game.Sheet.Slots[slot].Score;
         EXPECT_EQ(game.Sheet.Slots[slot].Multiplier, 2);
         EXPECT_EQ(doubled, before.Points); // the hint told what it would score
@@ -152,10 +148,10 @@ TEST_F(PokerElimination, WildDoublesAHandCashedInWhileTheDeckHoldsCards) {
 
         game.Undo();
         EXPECT_TRUE(game.Sheet.Slots[slot].IsEmpty());
-        game.PlaceDeckCard(9);
+        ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(9)));
         ASSERT_TRUE(game.Rearranging());
         const int single = game.Choices()[Row1].Points;
-        game.CashInLine(Row1);
+        ASSERT_TRUE(game.MakeMove(TMove::CashIn(Row1)));
         EXPECT_EQ(game.Sheet.Slots[slot].Multiplier, 1);
         EXPECT_EQ(game.Sheet.Slots[slot].Score, single);
         EXPECT_EQ(single, HandScore(before.Category, before.CardTotal, system));
@@ -167,13 +163,13 @@ TEST_F(PokerElimination, WildDoublesAHandCashedInWhileTheDeckHoldsCards) {
 TEST_F(PokerElimination, ACashInFreesItsPlacesForTheNextCards) {
     game.DealHand(4);
     for (int place = 0; place < GridSide; ++place)
-        game.PlaceDeckCard(place * GridSide); // column 1
+        ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(place * GridSide))); // column 1
     ASSERT_TRUE(game.Choices()[5].Complete);
     EXPECT_FALSE(game.Choices()[Row1].Complete);
     outside.sounds.clear();
-    game.CashInLine(Row1); // not complete: nothing
+    EXPECT_FALSE(game.MakeMove(TMove::CashIn(Row1))); // not complete: nothing
     EXPECT_TRUE(outside.sounds.empty());
-    game.CashInLine(5);
+    ASSERT_TRUE(game.MakeMove(TMove::CashIn(5)));
     EXPECT_EQ(outside.sounds, std::vector<GameSound>{GameSound::CashIn});
     EXPECT_EQ(game.MoveCount, 5); // a cash-in is no move
     EXPECT_FALSE(game.Sheet.Slots[0].IsEmpty());
@@ -185,7 +181,7 @@ TEST_F(PokerElimination, ACashInFreesItsPlacesForTheNextCards) {
         EXPECT_TRUE(game.PlaceFlags(place).IsBordered);
     }
     const std::string next = Top();
-    game.PlaceDeckCard(10);
+    ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(10)));
     EXPECT_EQ(CardOn(10), next);
     EXPECT_EQ(game.MoveCount, 6);
 }
@@ -193,8 +189,8 @@ TEST_F(PokerElimination, ACashInFreesItsPlacesForTheNextCards) {
 TEST_F(PokerElimination, ThePlacementThatEmptiesTheDeckOpensTheGridForSwapsAndMoves) {
     game.DealHand(11);
     PlayUntilDeckHolds(1);
-    EXPECT_FALSE(game.TableauMouseDown(0, true, game.Place(0).CardAt(0))); // not yet
-    game.PlaceDeckCard(9);
+    EXPECT_FALSE(game.LiftsFrom(0)); // not yet
+    ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(9)));
     ASSERT_TRUE(game.Rearranging());
     EXPECT_EQ(game.DeckHint(), "The deck contains 0 cards");
     for (int place = 0; place < GridPlaces; ++place) {
@@ -204,12 +200,10 @@ TEST_F(PokerElimination, ThePlacementThatEmptiesTheDeckOpensTheGridForSwapsAndMo
     const int moves = game.MoveCount;
     const std::string first = CardOn(0), second = CardOn(1);
 
-    // Only a left press on the place's card arms a drag.
-    EXPECT_FALSE(game.TableauMouseDown(0, false, game.Place(0).CardAt(0)));
-    EXPECT_FALSE(game.TableauMouseDown(14, true, nullptr)); // an empty place
+    EXPECT_FALSE(game.LiftsFrom(14)); // an empty place
     outside.sounds.clear();
     Drag(0, 1); // onto a card: a swap
-    EXPECT_EQ(outside.sounds, (std::vector<GameSound>{GameSound::CardUp, GameSound::CardDown}));
+    EXPECT_EQ(outside.sounds, std::vector<GameSound>{GameSound::CardDown});
     EXPECT_EQ(CardOn(0), second);
     EXPECT_EQ(CardOn(1), first);
     EXPECT_EQ(game.Place(1).GetCardCount(), 1);
@@ -221,9 +215,9 @@ TEST_F(PokerElimination, ThePlacementThatEmptiesTheDeckOpensTheGridForSwapsAndMo
         EXPECT_TRUE(game.PlaceFlags(place).Enabled);
         EXPECT_TRUE(game.PlaceFlags(place).IsBordered);
     }
-    // Released on its own place, or dropped nowhere: nothing counted.
-    game.TableauEndDrag(14, 14);
-    game.TableauEndDrag(14, -1);
+    // Released on its own place: no move.
+    EXPECT_FALSE(game.AcceptsDrop(14, 14));
+    EXPECT_FALSE(game.MakeMove(TMove::Drag(14, 14)));
     EXPECT_EQ(game.MoveCount, moves + 2);
 
     // Undo takes the move, then the swap, then the emptying placement back,
@@ -242,48 +236,36 @@ TEST_F(PokerElimination, ThePlacementThatEmptiesTheDeckOpensTheGridForSwapsAndMo
     EXPECT_EQ(game.MoveCount, moves - 1);
 }
 
+// A drop of the deck's card is the placing a click makes, on open places only.
 TEST_F(PokerElimination, ADragFromTheDeckLandsOnlyOnAnOpenPlace) {
     game.DealHand(1);
-    game.PlaceDeckCard(0);
-    const TCard* top = game.Deck().CardAt(TCardPile::TopIndex);
-    const TCard* below = game.Deck().CardAt(10);
-    outside.sounds.clear();
-    EXPECT_FALSE(game.DeckMouseDown(true, below));
-    EXPECT_FALSE(game.DeckMouseDown(false, top));
-    EXPECT_FALSE(game.DeckMouseDown(true, nullptr)); // cards remain: no new deal
-    EXPECT_TRUE(outside.sounds.empty());
+    ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(0)));
+    EXPECT_TRUE(game.LiftsFrom(DeckPileNumber));
+    EXPECT_FALSE(game.DeckPressDeals()); // cards remain: no new deal
     EXPECT_EQ(game.HandNumber(), 1);
-    EXPECT_TRUE(game.DeckMouseDown(true, top));
-    EXPECT_FALSE(game.TableauAccepts(0)); // closed
-    EXPECT_TRUE(game.TableauAccepts(1));
-
-    // Refused everywhere: the pile view puts the card back.
-    game.DeckEndDrag(-1);
-    EXPECT_EQ(game.MoveCount, 1);
-    EXPECT_EQ(game.Deck().GetCardCount(), 51);
-    EXPECT_TRUE(game.Deck().CardAt(TCardPile::TopIndex)->FaceUp);
-    EXPECT_FALSE(game.Deck().CardAt(49)->FaceUp);
-
-    TCard* lifted = game.Deck().CardAt(TCardPile::TopIndex);
-    game.Deck().RemoveCard(lifted);
-    game.Place(7).AddCard(lifted);
-    game.DeckEndDrag(7);
+    EXPECT_FALSE(game.AcceptsDrop(DeckPileNumber, 0)); // closed
+    EXPECT_EQ(game.DropMove(DeckPileNumber, 7), TMove::PlaceCard(7));
+    const std::string top = Top();
+    ASSERT_TRUE(game.MakeMove(*game.DropMove(DeckPileNumber, 7)));
+    EXPECT_EQ(CardOn(7), top);
     EXPECT_EQ(game.MoveCount, 2);
     EXPECT_FALSE(game.PlaceFlags(7).Enabled);
     EXPECT_FALSE(game.PlaceFlags(7).IsBordered);
     EXPECT_TRUE(game.Deck().CardAt(TCardPile::TopIndex)->FaceUp);
+    EXPECT_FALSE(game.Deck().CardAt(48)->FaceUp);
     EXPECT_TRUE(game.UndoEnabled());
 }
 
 TEST_F(PokerElimination, UndoOfACashInBringsTheCardsBackAndEmptiesTheSlot) {
     game.DealHand(9);
-    for (int place = 0; place < GridSide; ++place)
-        game.PlaceDeckCard(place);
-    game.CashInLine(5); // not complete
+    for (int place = 0; place < GridSide; ++place) {
+        ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(place)));
+    }
+    EXPECT_FALSE(game.MakeMove(TMove::CashIn(5))); // not complete
     std::vector<std::string> row;
     for (int place = 0; place < GridSide; ++place)
         row.push_back(CardOn(place));
-    game.CashInLine(Row1);
+    ASSERT_TRUE(game.MakeMove(TMove::CashIn(Row1)));
     const int total = game.TotalScore;
     EXPECT_GT(total, 0);
     game.Undo();
@@ -335,8 +317,10 @@ TEST_F(PokerElimination, TenCashInsEndTheHandAndNewHandRecordsItWithoutAQuestion
         EXPECT_FALSE(choice.Complete);
     const int total = game.TotalScore;
     EXPECT_EQ(total, game.Sheet.Refresh(game.ScoreSystem));
-    // The empty deck deals anew: no question, the finished hand recorded.
-    game.DeckMouseDown(true, nullptr);
+    // Nothing is left to play but a new hand, which the empty deck deals:
+    // no question, the finished hand recorded.
+    EXPECT_TRUE(game.LegalMoves().empty());
+    EXPECT_TRUE(game.DeckPressDeals());
     EXPECT_TRUE(outside.questions.empty());
     ASSERT_EQ(outside.results.size(), 1u);
     EXPECT_EQ(outside.results[0], total);
@@ -350,7 +334,7 @@ TEST_F(PokerElimination, AnUnfinishedHandAsksBeforeTheEmptyDeckDealsAnew) {
     game.DealHand(11);
     PlayUntilDeckHolds(0);
     outside.answer = false;
-    EXPECT_FALSE(game.DeckMouseDown(false, nullptr));
+    EXPECT_TRUE(game.DeckPressDeals());
     EXPECT_EQ(
         outside.questions,
         std::vector<std::string>{"Are you sure you want to abandon this hand and deal a new one?"});
@@ -359,7 +343,7 @@ TEST_F(PokerElimination, AnUnfinishedHandAsksBeforeTheEmptyDeckDealsAnew) {
     EXPECT_TRUE(game.Rearranging());
     outside.answer = true;
     const int total = game.TotalScore;
-    game.DeckMouseDown(true, nullptr);
+    game.DeckPressDeals();
     ASSERT_EQ(outside.results.size(), 1u);
     EXPECT_EQ(outside.results[0], total);
     EXPECT_FALSE(game.Rearranging());
@@ -376,7 +360,7 @@ TEST_F(PokerElimination, TheDeckTakesTheMouseAfterAnUndoIntoAnEmptyDeckAndANewDe
     EXPECT_TRUE(game.DeckFlags().Enabled);
     game.StartNewHand(12);
     EXPECT_TRUE(game.DeckFlags().Enabled);
-    EXPECT_TRUE(game.DeckMouseDown(true, game.Deck().CardAt(TCardPile::TopIndex)));
+    EXPECT_TRUE(game.LiftsFrom(DeckPileNumber));
 }
 
 } // namespace

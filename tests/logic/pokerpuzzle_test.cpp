@@ -72,12 +72,12 @@ TEST_F(PokerPuzzle, ASlideMovesTheHoleAndItsClickableNeighbours) {
     game.DealHand(1);
     const std::string card = CardOn(7);
     outside.sounds.clear();
-    game.SlideCard(0); // not next to the hole
-    game.SlideCard(12);
-    game.SlideCard(-1);
+    EXPECT_FALSE(game.MakeMove(TMove::Slide(0))); // not next to the hole
+    EXPECT_FALSE(game.MakeMove(TMove::Slide(12)));
+    EXPECT_FALSE(game.MakeMove(TMove::Slide(-1)));
     EXPECT_EQ(game.MoveCount, 0);
     EXPECT_TRUE(outside.sounds.empty());
-    game.SlideCard(7);
+    ASSERT_TRUE(game.MakeMove(TMove::Slide(7)));
     EXPECT_EQ(CardOn(12), card);
     EXPECT_EQ(game.Place(7).GetCardCount(), 0);
     EXPECT_EQ(game.Hole, 7);
@@ -101,7 +101,7 @@ TEST_F(PokerPuzzle, ASlideMovesTheHoleAndItsClickableNeighbours) {
 TEST_F(PokerPuzzle, ACornerHoleHasTwoNeighbours) {
     game.DealHand(3);
     for (int place : {7, 2, 1, 0}) // up from the centre, then left along row 0
-        game.SlideCard(place);
+        ASSERT_TRUE(game.MakeMove(TMove::Slide(place)));
     EXPECT_EQ(game.Hole, 0);
     EXPECT_EQ(Clickable(), (std::set<int>{1, 5}));
     EXPECT_EQ(game.MoveCount, 4);
@@ -112,10 +112,10 @@ TEST_F(PokerPuzzle, ACashInRefillsTheRowFromTheDeckLeftToRight) {
     TCardPile deal;
     deal.CreateAndShufflePile(1, 52);
     outside.sounds.clear();
-    game.CashInLine(2); // row 3 holds the hole: nothing
+    EXPECT_FALSE(game.MakeMove(TMove::CashIn(2))); // row 3 holds the hole: nothing
     EXPECT_TRUE(outside.sounds.empty());
     const TCashInChoice row = game.Choices()[0];
-    game.CashInLine(0);
+    ASSERT_TRUE(game.MakeMove(TMove::CashIn(0)));
     EXPECT_EQ(outside.sounds, std::vector<GameSound>{GameSound::CashIn});
     for (int place = 0; place < GridSide; ++place) {
         EXPECT_EQ(CardOn(place), deal.CardAt(27 - place)->Name);
@@ -149,7 +149,7 @@ TEST_F(PokerPuzzle, TheSixthCashInLeavesTwoDeadPlaces) {
         const TCashInChoice choice = game.Choices()[static_cast<std::size_t>(line)];
         ASSERT_TRUE(choice.Complete);
         EXPECT_EQ(choice.Points, HandScore(choice.Category, choice.CardTotal, WildScoring));
-        game.CashInLine(line);
+        ASSERT_TRUE(game.MakeMove(TMove::CashIn(line)));
         EXPECT_EQ(game.Sheet.Slots[i].Score, choice.Points);
     }
     EXPECT_EQ(game.Deck().GetCardCount(), 0);
@@ -167,13 +167,14 @@ TEST_F(PokerPuzzle, TheSixthCashInLeavesTwoDeadPlaces) {
         EXPECT_EQ(complete.count(blocked), 0u);
     EXPECT_EQ(complete, (std::set<int>{0, 1, 3, 5, 6}));
     // A hole beside a dead place has fewer neighbours.
-    for (int place : {13, 14, 19})
-        game.SlideCard(place);
+    for (int place : {13, 14, 19}) {
+        ASSERT_TRUE(game.MakeMove(TMove::Slide(place)));
+    }
     EXPECT_EQ(game.Hole, 19);
     EXPECT_EQ(Clickable(), (std::set<int>{14, 18}));
 
     // Cashing in row 1 now leaves all five places dead.
-    game.CashInLine(0);
+    ASSERT_TRUE(game.MakeMove(TMove::CashIn(0)));
     for (int place = 0; place < GridSide; ++place)
         EXPECT_TRUE(game.IsDead(place));
     EXPECT_EQ(game.TotalScore, game.Sheet.Refresh(WildScoring));
@@ -187,7 +188,7 @@ TEST_F(PokerPuzzle, TheSixthCashInLeavesTwoDeadPlaces) {
 
 TEST_F(PokerPuzzle, AHandIsOverOnlyWhenTheTenthSlotIsFilled) {
     game.DealHand(5);
-    game.SlideCard(7);
+    ASSERT_TRUE(game.MakeMove(TMove::Slide(7)));
     EXPECT_TRUE(game.HandInProgress());
     outside.answer = false;
     EXPECT_FALSE(game.StartNewHand(NewRandomHand));
@@ -225,8 +226,8 @@ TEST_F(PokerPuzzle, AHandWithOnlyCashInsIsAskedAboutAndRecordedWhenLeft) {
         RecordingOutside world;
         TPokerPuzzleGame puzzle{world};
         puzzle.DealHand(9);
-        puzzle.CashInLine(0);
-        puzzle.CashInLine(9);
+        ASSERT_TRUE(puzzle.MakeMove(TMove::CashIn(0)));
+        ASSERT_TRUE(puzzle.MakeMove(TMove::CashIn(9)));
         ASSERT_EQ(puzzle.MoveCount, 0); // still only slides count
         const int score = puzzle.TotalScore;
         ASSERT_GT(score, 0);
@@ -275,7 +276,7 @@ TEST_F(PokerPuzzle, AHandWithOnlyCashInsIsAskedAboutAndRecordedWhenLeft) {
 // An undone cash-in is no play: the hand is back at its deal.
 TEST_F(PokerPuzzle, AnUndoneCashInLeavesNothingToAskOrRecord) {
     game.DealHand(9);
-    game.CashInLine(0);
+    ASSERT_TRUE(game.MakeMove(TMove::CashIn(0)));
     game.Undo();
     EXPECT_TRUE(game.CloseQuery());
     EXPECT_TRUE(game.StartNewHand(NewRandomHand));

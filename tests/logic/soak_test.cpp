@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <ostream>
 #include <random>
 #include <set>
@@ -45,6 +46,14 @@ public:
     // Yacht keeps the number of the newest turn's deck).
     virtual bool UndoRestoresHandNumber() { return true; }
 };
+
+// A drop of the deck's card on a place: the move the rules make of it.
+inline void DropFromDeck(TGame& game, int to) {
+    ASSERT_TRUE(game.LiftsFrom(DeckPileNumber));
+    const std::optional<TMove> move = game.DropMove(DeckPileNumber, to);
+    ASSERT_TRUE(move.has_value());
+    ASSERT_TRUE(game.MakeMove(*move));
+}
 
 // The way the deck view drags: lift the top card, deliver it to a place that
 // accepts it, end the drag.
@@ -136,18 +145,10 @@ public:
     void Play(int choice) override {
         const Move move = Moves()[choice];
         switch (move.kind) {
-        case Move::Click: game_.PlaceDeckCard(move.to); break;
-        case Move::CashIn: game_.CashInLine(move.from); break;
-        case Move::DeckDrag: DragFromDeck(game_, move.to); break;
-        case Move::CellDrag: {
-            TCard* card = game_.Place(move.from).CardAt(TCardPile::TopIndex);
-            ASSERT_TRUE(game_.TableauMouseDown(move.from, true, card));
-            game_.Place(move.from).RemoveCard(card);
-            ASSERT_TRUE(game_.TableauAccepts(move.to));
-            game_.Place(move.to).AddCard(card);
-            game_.TableauEndDrag(move.to);
-            break;
-        }
+        case Move::Click: ASSERT_TRUE(game_.MakeMove(TMove::PlaceCard(move.to))); break;
+        case Move::CashIn: ASSERT_TRUE(game_.MakeMove(TMove::CashIn(move.from))); break;
+        case Move::DeckDrag: DropFromDeck(game_, move.to); break;
+        case Move::CellDrag: ASSERT_TRUE(game_.MakeMove(TMove::Drag(move.from, move.to))); break;
         }
     }
     int CardsInPlay() override {
@@ -167,13 +168,14 @@ private:
     };
     std::vector<Move> Moves() const {
         std::vector<Move> moves;
-        if (!game_.HandInProgress())
+        // A hand whose lines can never be completed again is over too.
+        if (game_.LegalMoves().empty())
             return moves;
         for (int line = 0; line < LineCount; ++line)
             if (game_.CanCashIn(line))
                 moves.push_back({Move::CashIn, line, -1});
         for (int cell = 0; cell < GridPlaces; ++cell) {
-            if (!game_.TableauAccepts(cell))
+            if (!game_.IsOpen(cell) || !game_.IsEmpty(cell))
                 continue;
             if (game_.DeckHoldsCards()) {
                 moves.push_back({cell % 2 == 0 ? Move::Click : Move::DeckDrag, -1, cell});
@@ -212,18 +214,10 @@ public:
     void Play(int choice) override {
         const Choice c = Choices()[static_cast<std::size_t>(choice)];
         switch (c.kind) {
-        case Kind::CashIn: game_.CashInLine(c.from); break;
-        case Kind::Click: EXPECT_FALSE(game_.TableauMouseDown(c.to, true, nullptr)); break;
-        case Kind::DeckDrag: DragFromDeck(game_, c.to); break;
-        case Kind::PlaceDrag: {
-            TCard* card = game_.Place(c.from).CardAt(0);
-            ASSERT_TRUE(game_.TableauMouseDown(c.from, true, card));
-            ASSERT_TRUE(game_.TableauAccepts(c.to));
-            game_.Place(c.from).RemoveCard(card);
-            game_.Place(c.to).AddCard(card);
-            game_.TableauEndDrag(c.from, c.to);
-            break;
-        }
+        case Kind::CashIn: ASSERT_TRUE(game_.MakeMove(TMove::CashIn(c.from))); break;
+        case Kind::Click: ASSERT_TRUE(game_.MakeMove(TMove::PlaceCard(c.to))); break;
+        case Kind::DeckDrag: DropFromDeck(game_, c.to); break;
+        case Kind::PlaceDrag: ASSERT_TRUE(game_.MakeMove(TMove::Drag(c.from, c.to))); break;
         }
     }
     int CardsInPlay() override { return 52 - 5 * FilledSlots(game_.Sheet); }
@@ -277,16 +271,15 @@ public:
     explicit PokerPuzzleDriver(TGameOutside& outside) : game_(outside) {}
     TGame& Game() override { return game_; }
     int MoveChoices() override {
-        if (!game_.HandInProgress())
+        // A hand whose lines can never be completed again is over too.
+        if (game_.LegalMoves().empty())
             return 0;
         return static_cast<int>(Choices().size());
     }
     void Play(int choice) override {
         const int move = Choices()[static_cast<std::size_t>(choice)];
-        if (move >= GridPlaces)
-            game_.CashInLine(move - GridPlaces);
-        else
-            game_.SlideCard(move);
+        ASSERT_TRUE(game_.MakeMove(move >= GridPlaces ? TMove::CashIn(move - GridPlaces)
+                                                      : TMove::Slide(move)));
     }
     int CardsInPlay() override { return 52 - 5 * FilledSlots(game_.Sheet); }
     std::string ScoreSheet() override {

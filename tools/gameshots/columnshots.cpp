@@ -40,7 +40,7 @@ public:
         TPokerColumnsGame& game = form_.Columns();
         for (int placed = 0; placed < cards && game.DeckHoldsCards();) {
             int cell = 0;
-            while (cell < GridSide && !game.TableauAccepts(cell))
+            while (cell < GridSide && !(game.IsOpen(cell) && game.IsEmpty(cell)))
                 ++cell;
             if (cell == GridSide) {
                 CashIn(4);
@@ -114,7 +114,8 @@ void Shoot(const QString& folder, const TLook& look) {
     while (from < GridPlaces && game.IsEmpty(from))
         ++from;
     int to = 0;
-    while (to < GridPlaces && (!game.TableauAccepts(to) || to % GridSide == from % GridSide))
+    while (to < GridPlaces &&
+           (!(game.IsOpen(to) && game.IsEmpty(to)) || to % GridSide == from % GridSide))
         ++to;
     if (from < GridPlaces && to < GridPlaces) {
         player.HoldDrag(player.Cell(from), {30, 40}, player.Cell(to));

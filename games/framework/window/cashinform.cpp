@@ -18,7 +18,7 @@ TCashInForm::TCashInForm(const TGameTraits& game, QWidget* launcher, const std::
     lblScoreMode = Panel4->lblScoreMode;
     CashIn->OnCashIn = [this](int line) {
         if (cashInGame_ != nullptr)
-            cashInGame_->CashInLine(line);
+            cashInGame_->MakeMove(TMove::CashIn(line));
     };
 }
 
@@ -46,4 +46,48 @@ void TCashInForm::ShowPile(int pile) {
     TGameForm::ShowPile(pile);
     if (pile == DeckPileNumber && cashInGame_ != nullptr && ShowsDeckHint())
         DeckPileView->setToolTip(QString::fromStdString(cashInGame_->DeckHint()));
+}
+
+int TCashInForm::PileOf(const TCardPileView* view) const {
+    return view == DeckPileView ? DeckPileNumber : PlaceOf(view);
+}
+
+void TCashInForm::LiftTopCard(TCardPileView* sender, Qt::MouseButton button) {
+    sender->DragReady = false;
+    const TCard* selected = sender->SelectedCard;
+    if (button != Qt::LeftButton || selected == nullptr ||
+        selected != sender->Pile.CardAt(TCardPile::TopIndex) || !Game().LiftsFrom(PileOf(sender)))
+        return;
+    PlaySound(GameSound::CardUp);
+    sender->DragReady = true;
+}
+
+void TCashInForm::PressPlace(TCardPileView* sender, Qt::MouseButton button) {
+    sender->DragReady = false;
+    if (button == Qt::LeftButton && Game().MakeMove(TMove::PlaceCard(PlaceOf(sender))))
+        return; // a placement lifts nothing
+    LiftTopCard(sender, button);
+}
+
+void TCashInForm::PressDeck(TCardPileView* sender, Qt::MouseButton button) {
+    sender->DragReady = false;
+    if (cashInGame_ != nullptr && cashInGame_->DeckPressDeals())
+        return;
+    LiftTopCard(sender, button);
+}
+
+void TCashInForm::DragOverPlace(QWidget* sender, TCardPileView* source, TDragState state,
+                                bool& accept) {
+    auto* place = static_cast<TCardPileView*>(sender);
+    accept = Game().AcceptsDrop(PileOf(source), PlaceOf(place));
+    source->DropTarget = accept ? place : nullptr;
+    ApplyLeaveRule(source, state, accept);
+}
+
+void TCashInForm::DropOnPlace(TCardPileView* sender) {
+    const TCardPileView* target = sender->DropTarget.data();
+    if (target == nullptr)
+        return;
+    if (const std::optional<TMove> move = Game().DropMove(PileOf(sender), PlaceOf(target)))
+        Game().MakeMove(*move);
 }

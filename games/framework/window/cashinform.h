@@ -40,6 +40,24 @@ protected:
     // Whether the deck's tooltip tells the cards left (true by default).
     virtual bool ShowsDeckHint() const { return true; }
 
+    // The mouse on the grid and the deck, made into moves, for the games
+    // whose deck cards are placed by click or drag and whose grid cards are
+    // dragged once the deck is empty.  A left press on a place makes the
+    // placing of the deck's card there when that is listed; any other press
+    // on a place or the deck lifts its top card (with the card-up sound)
+    // only for a left press on that card where a listed move starts.  A
+    // press on the empty deck deals anew.
+    void PressPlace(TCardPileView* sender, Qt::MouseButton button);
+    void PressDeck(TCardPileView* sender, Qt::MouseButton button);
+    // A drag over a place is accepted where its drop makes a listed move.
+    void DragOverPlace(QWidget* sender, TCardPileView* source, TDragState state, bool& accept);
+    // The end of a drag: the drop's move, or nothing.
+    void DropOnPlace(TCardPileView* sender);
+
 private:
+    void LiftTopCard(TCardPileView* sender, Qt::MouseButton button);
+    // The pile a view shows: a place, or DeckPileNumber for the deck.
+    int PileOf(const TCardPileView* view) const;
+
     TCashInGame* cashInGame_ = nullptr;
 };

@@ -40,27 +40,20 @@ TPokerColumnsForm::TPokerColumnsForm(const TGameTraits& game, QWidget* launcher)
 TPokerColumnsForm::~TPokerColumnsForm() = default;
 
 void TPokerColumnsForm::TableauMouseDown(TCardPileView* sender, Qt::MouseButton button) {
-    sender->DragReady = false;
-    if (game_->TableauMouseDown(PlaceOf(sender), button == Qt::LeftButton, sender->SelectedCard))
-        sender->DragReady = true;
+    PressPlace(sender, button);
 }
 
 void TPokerColumnsForm::TableauDragOver(QWidget* sender, TCardPileView* source, int, int,
                                         TDragState state, bool& accept) {
-    auto* cell = static_cast<TCardPileView*>(sender);
-    accept = game_->TableauAccepts(PlaceOf(cell));
-    source->DropTarget = accept ? cell : nullptr;
-    ApplyLeaveRule(source, state, accept);
+    DragOverPlace(sender, source, state, accept);
 }
 
 void TPokerColumnsForm::TableauEndDrag(TCardPileView* sender) {
-    game_->TableauEndDrag(PlaceOf(sender->DropTarget.data()));
+    DropOnPlace(sender);
 }
 
 void TPokerColumnsForm::DeckMouseDown(TCardPileView* sender, Qt::MouseButton button) {
-    sender->DragReady = false;
-    if (game_->DeckMouseDown(button == Qt::LeftButton, sender->SelectedCard))
-        sender->DragReady = true;
+    PressDeck(sender, button);
 }
 
 void TPokerColumnsForm::DeckStartDrag(TCardPileView* sender) {
@@ -69,7 +62,7 @@ void TPokerColumnsForm::DeckStartDrag(TCardPileView* sender) {
 }
 
 void TPokerColumnsForm::DeckEndDrag(TCardPileView* sender) {
-    game_->DeckEndDrag(PlaceOf(sender->DropTarget.data()));
+    DropOnPlace(sender);
 }
 
 QImage TPokerColumnsForm::Miniature() {

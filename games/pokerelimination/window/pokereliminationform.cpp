@@ -31,9 +31,7 @@ TPokerEliminationForm::TPokerEliminationForm(const TGameTraits& game, QWidget* l
 TPokerEliminationForm::~TPokerEliminationForm() = default;
 
 void TPokerEliminationForm::TableauMouseDown(TCardPileView* sender, Qt::MouseButton button) {
-    sender->DragReady = false;
-    if (game_->TableauMouseDown(PlaceOf(sender), button == Qt::LeftButton, sender->SelectedCard))
-        sender->DragReady = true;
+    PressPlace(sender, button);
 }
 
 void TPokerEliminationForm::TableauDragStart(TCardPileView* sender) {
@@ -43,24 +41,19 @@ void TPokerEliminationForm::TableauDragStart(TCardPileView* sender) {
 
 void TPokerEliminationForm::TableauDragOver(QWidget* sender, TCardPileView* source, int, int,
                                             TDragState state, bool& accept) {
-    auto* place = static_cast<TCardPileView*>(sender);
-    accept = game_->TableauAccepts(PlaceOf(place));
-    source->DropTarget = accept ? place : nullptr;
-    ApplyLeaveRule(source, state, accept);
+    DragOverPlace(sender, source, state, accept);
 }
 
 void TPokerEliminationForm::TableauEndDrag(TCardPileView* sender) {
-    game_->TableauEndDrag(PlaceOf(sender), PlaceOf(sender->DropTarget.data()));
+    DropOnPlace(sender);
 }
 
 void TPokerEliminationForm::DeckMouseDown(TCardPileView* sender, Qt::MouseButton button) {
-    sender->DragReady = false;
-    if (game_->DeckMouseDown(button == Qt::LeftButton, sender->SelectedCard))
-        sender->DragReady = true;
+    PressDeck(sender, button);
 }
 
 void TPokerEliminationForm::DeckEndDrag(TCardPileView* sender) {
-    game_->DeckEndDrag(PlaceOf(sender->DropTarget.data()));
+    DropOnPlace(sender);
 }
 
 // Mid-game: two hands cashed in, four aces in row 2 and columns 1 and 2

@@ -23,7 +23,7 @@ TPokerPuzzleForm::TPokerPuzzleForm(const TGameTraits& game, QWidget* launcher)
 TPokerPuzzleForm::~TPokerPuzzleForm() = default;
 
 void TPokerPuzzleForm::TableauClick(TCardPileView* sender) {
-    game_->SlideCard(PlaceOf(sender));
+    game_->MakeMove(TMove::Slide(PlaceOf(sender)));
 }
 
 // Mid-game: the hole has moved up from the centre; one hand cashed in.

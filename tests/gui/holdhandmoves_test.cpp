@@ -216,7 +216,7 @@ TEST_F(PokerYachtMoves, TheListedMovesAreTheInputsThatChangeThePosition) {
         Game().MakeMove(TMove::ScoreCategory(2 * index % CategoryCount));
     Check("categories used here and there");
     while (Game().HandInProgress())
-        Game().MakeMove(Game().LegalMoves().back());
+        Game().MakeMove(Game().LegalMoves().front()); // the first open category
     Check("finished");
 }
 

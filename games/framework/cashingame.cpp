@@ -64,10 +64,10 @@ std::vector<TMove> TCashInGame::LegalMoves() const {
     std::vector<TMove> moves;
     if (Sheet.IsFull() || !LinesLeftToCash())
         return moves;
-    AddCardMoves(moves);
     for (int line = 0; line < LineCount; ++line)
         if (CanCashIn(line))
             moves.push_back(TMove::CashIn(line));
+    AddCardMoves(moves);
     return moves;
 }
 

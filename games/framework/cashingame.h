@@ -43,9 +43,10 @@ public:
 
     // Hand slot 10 is still empty.
     bool HandInProgress() const override { return !Sheet.IsFull(); }
-    // The game's own moves of the cards (AddCardMoves), then CashIn(line)
-    // for every line that can be cashed in, rows before columns.  Nothing
-    // once the tenth slot is filled or no line can ever be cashed in again.
+    // CashIn(line) for every line that can be cashed in, rows before
+    // columns (the moves that take the hand on come first), then the game's
+    // own moves of the cards (AddCardMoves).  Nothing once the tenth slot is
+    // filled or no line can ever be cashed in again.
     std::vector<TMove> LegalMoves() const override;
     // The hints and every slot already filled priced again under ScoreSystem.
     void Rescore() override;

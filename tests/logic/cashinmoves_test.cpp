@@ -65,16 +65,14 @@ TEST(CashInMoves, EveryListedMoveIsMadeAndUndoneAndNoOtherIsTaken) {
             ASSERT_EQ(game->Deck().GetCardCount(), position.DeckLeft);
             const std::vector<TMove> moves = game->LegalMoves();
             EXPECT_EQ(moves.empty(), position.Over);
-            // The cash-ins close the list, in line order.
-            const auto firstCashIn = std::find_if(moves.begin(), moves.end(), [](const TMove& m) {
-                return m.Kind == TMoveKind::CashIn;
+            // The cash-ins open the list, in line order.
+            const auto afterCashIns = std::find_if(moves.begin(), moves.end(), [](const TMove& m) {
+                return m.Kind != TMoveKind::CashIn;
             });
-            EXPECT_TRUE(
-                std::is_sorted(firstCashIn, moves.end(), [](const TMove& a, const TMove& b) {
-                    return a.Kind != TMoveKind::CashIn || a.From < b.From;
-                }));
-            EXPECT_TRUE(std::all_of(firstCashIn, moves.end(),
-                                    [](const TMove& m) { return m.Kind == TMoveKind::CashIn; }));
+            EXPECT_TRUE(std::is_sorted(moves.begin(), afterCashIns,
+                                       [](const TMove& a, const TMove& b) { return a.From < b.From; }));
+            EXPECT_TRUE(std::none_of(afterCashIns, moves.end(),
+                                     [](const TMove& m) { return m.Kind == TMoveKind::CashIn; }));
 
             const std::string before = PositionText(*game);
             for (const TMove& move : all) {

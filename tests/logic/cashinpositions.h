@@ -4,6 +4,7 @@
 #pragma once
 
 #include "games/framework/cashingame.h"
+#include "tests/logic/pilestext.h"
 
 #include <functional>
 #include <optional>
@@ -162,18 +163,7 @@ inline std::vector<TCashInPosition> PuzzlePositions() {
 
 // Every pile with its cards and flags, the sheet, the counts and the undo.
 inline std::string PositionText(const TCashInGame& game) {
-    std::string text;
-    auto pile = [&text](const TCardPile& p, const TPlaceFlags& f) {
-        for (const TCard* c : p.Cards)
-            text += c->Name + (c->FaceUp ? "+" : "-");
-        text += f.Enabled ? 'E' : 'e';
-        text += f.IsBordered ? 'B' : 'b';
-        text += static_cast<char>('0' + static_cast<int>(f.State));
-        text += '|';
-    };
-    for (int place = 0; place < game.PlaceCount(); ++place)
-        pile(game.Place(place), game.PlaceFlags(place));
-    pile(game.Deck(), game.DeckFlags());
+    std::string text = PilesText(game);
     for (const THandSlot& slot : game.Sheet.Slots)
         text += std::to_string(slot.Category) + "/" + std::to_string(slot.CardTotal) + "x" +
                 std::to_string(slot.Multiplier) + "=" + std::to_string(slot.Score) + " ";

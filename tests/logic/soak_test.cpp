@@ -12,6 +12,7 @@
 #include "games/pokershuffle/pokershuffle.h"
 #include "games/pokersquares/pokersquares.h"
 #include "games/pokeryacht/pokeryacht.h"
+#include "tests/logic/pilestext.h"
 #include "tests/logic/recordingoutside.h"
 
 #include <gtest/gtest.h>
@@ -290,18 +291,7 @@ void PrintTo(const SoakedGame& soaked, std::ostream* out) {
 
 std::string Position(SoakDriver& driver) {
     TGame& game = driver.Game();
-    std::string text;
-    auto pile = [&text](const TCardPile& p, const TPlaceFlags& f) {
-        for (const TCard* c : p.Cards)
-            text += c->Name + (c->FaceUp ? "+" : "-");
-        text += f.Enabled ? 'E' : 'e';
-        text += f.IsBordered ? 'B' : 'b';
-        text += static_cast<char>('0' + static_cast<int>(f.State));
-        text += '|';
-    };
-    for (int place = 0; place < game.PlaceCount(); ++place)
-        pile(game.Place(place), game.PlaceFlags(place));
-    pile(game.Deck(), game.DeckFlags());
+    std::string text = PilesText(game);
     text += driver.ScoreSheet() + std::to_string(game.MoveCount) + " " +
             std::to_string(game.TotalScore);
     if (driver.UndoRestoresHandNumber())

@@ -48,10 +48,6 @@ void TCashInForm::ShowPile(int pile) {
         DeckPileView->setToolTip(QString::fromStdString(cashInGame_->DeckHint()));
 }
 
-int TCashInForm::PileOf(const TCardPileView* view) const {
-    return view == DeckPileView ? DeckPileNumber : PlaceOf(view);
-}
-
 void TCashInForm::LiftTopCard(TCardPileView* sender, Qt::MouseButton button) {
     sender->DragReady = false;
     const TCard* selected = sender->SelectedCard;
@@ -82,12 +78,4 @@ void TCashInForm::DragOverPlace(QWidget* sender, TCardPileView* source, TDragSta
     accept = Game().AcceptsDrop(PileOf(source), PlaceOf(place));
     source->DropTarget = accept ? place : nullptr;
     ApplyLeaveRule(source, state, accept);
-}
-
-void TCashInForm::DropOnPlace(TCardPileView* sender) {
-    const TCardPileView* target = sender->DropTarget.data();
-    if (target == nullptr)
-        return;
-    if (const std::optional<TMove> move = Game().DropMove(PileOf(sender), PlaceOf(target)))
-        Game().MakeMove(*move);
 }

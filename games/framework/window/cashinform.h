@@ -51,13 +51,9 @@ protected:
     void PressDeck(TCardPileView* sender, Qt::MouseButton button);
     // A drag over a place is accepted where its drop makes a listed move.
     void DragOverPlace(QWidget* sender, TCardPileView* source, TDragState state, bool& accept);
-    // The end of a drag: the drop's move, or nothing.
-    void DropOnPlace(TCardPileView* sender);
 
 private:
     void LiftTopCard(TCardPileView* sender, Qt::MouseButton button);
-    // The pile a view shows: a place, or DeckPileNumber for the deck.
-    int PileOf(const TCardPileView* view) const;
 
     TCashInGame* cashInGame_ = nullptr;
 };

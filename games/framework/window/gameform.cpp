@@ -378,6 +378,18 @@ int TGameForm::PlaceOf(const TCardPileView* view) const {
     return -1;
 }
 
+int TGameForm::PileOf(const TCardPileView* view) const {
+    return view != nullptr && view == DeckPileView ? DeckPileNumber : PlaceOf(view);
+}
+
+void TGameForm::MakeDropMove(const TCardPileView* source) {
+    const TCardPileView* target = source->DropTarget.data();
+    if (target == nullptr)
+        return;
+    if (const std::optional<TMove> move = game_ptr_->DropMove(PileOf(source), PlaceOf(target)))
+        game_ptr_->MakeMove(*move);
+}
+
 void TGameForm::PileChanged(int pile) {
     ShowPile(pile);
 }

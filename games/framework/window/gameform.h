@@ -103,6 +103,10 @@ protected:
     virtual void ShowPile(int pile);
     TCardPileView* ViewOf(int pile) const;
     int PlaceOf(const TCardPileView* view) const;
+    // The pile a view shows: a place, or DeckPileNumber for the deck.
+    int PileOf(const TCardPileView* view) const;
+    // The end of a drag from source: the move its drop makes, or nothing.
+    void MakeDropMove(const TCardPileView* source);
 
     // The common 5 x 5 layout of the score panel, the deck and the places,
     // the deck as wide as the game's catalogue row says.

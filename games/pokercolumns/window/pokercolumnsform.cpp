@@ -49,7 +49,7 @@ void TPokerColumnsForm::TableauDragOver(QWidget* sender, TCardPileView* source, 
 }
 
 void TPokerColumnsForm::TableauEndDrag(TCardPileView* sender) {
-    DropOnPlace(sender);
+    MakeDropMove(sender);
 }
 
 void TPokerColumnsForm::DeckMouseDown(TCardPileView* sender, Qt::MouseButton button) {
@@ -62,7 +62,7 @@ void TPokerColumnsForm::DeckStartDrag(TCardPileView* sender) {
 }
 
 void TPokerColumnsForm::DeckEndDrag(TCardPileView* sender) {
-    DropOnPlace(sender);
+    MakeDropMove(sender);
 }
 
 QImage TPokerColumnsForm::Miniature() {

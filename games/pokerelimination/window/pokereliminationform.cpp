@@ -45,7 +45,7 @@ void TPokerEliminationForm::TableauDragOver(QWidget* sender, TCardPileView* sour
 }
 
 void TPokerEliminationForm::TableauEndDrag(TCardPileView* sender) {
-    DropOnPlace(sender);
+    MakeDropMove(sender);
 }
 
 void TPokerEliminationForm::DeckMouseDown(TCardPileView* sender, Qt::MouseButton button) {
@@ -53,7 +53,7 @@ void TPokerEliminationForm::DeckMouseDown(TCardPileView* sender, Qt::MouseButton
 }
 
 void TPokerEliminationForm::DeckEndDrag(TCardPileView* sender) {
-    DropOnPlace(sender);
+    MakeDropMove(sender);
 }
 
 // Mid-game: two hands cashed in, four aces in row 2 and columns 1 and 2

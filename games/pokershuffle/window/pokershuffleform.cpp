@@ -74,9 +74,7 @@ void TPokerShuffleForm::TableauDragOver(QWidget* sender, TCardPileView* source, 
 void TPokerShuffleForm::TableauEndDrag(TCardPileView* sender) {
     // A drop on another place swaps the two cards; on its own place, or
     // nowhere, the card stays where it was.
-    if (const std::optional<TMove> move =
-            game_->DropMove(PlaceOf(sender), PlaceOf(sender->DropTarget.data())))
-        game_->MakeMove(*move);
+    MakeDropMove(sender);
 }
 
 QImage TPokerShuffleForm::Miniature() {

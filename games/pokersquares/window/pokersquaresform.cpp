@@ -83,9 +83,7 @@ void TPokerSquaresForm::DeckStartDrag(TCardPileView* sender) {
 void TPokerSquaresForm::DeckEndDrag(TCardPileView* sender) {
     // Dropped on a free cell: the card is placed there; anywhere else it
     // stays on the deck.
-    if (const std::optional<TMove> move =
-            game_->DropMove(DeckPileNumber, PlaceOf(sender->DropTarget.data())))
-        game_->MakeMove(*move);
+    MakeDropMove(sender);
 }
 
 void TPokerSquaresForm::LayOutTable() {

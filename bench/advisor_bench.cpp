@@ -21,6 +21,7 @@
 // play-outs play: greedy on the learned line values).
 #include "games/advisor/squaresadvisor.h"
 #include "games/framework/gamebase.h"
+#include "games/framework/silentoutside.h"
 #include "games/pokersquares/pokersquares.h"
 #include "games/pokersquares/squaresposition.h"
 #include "hands/scoring.h"
@@ -42,11 +43,6 @@
 
 namespace {
 
-struct QuietOutside : TGameOutside {
-    bool Confirm(const std::string&) override { return true; }
-    void PlaySound(GameSound) override {}
-    void RecordResult(int) override {}
-};
 
 enum class Player { Advisor, Greedy, Lines, Random };
 
@@ -139,7 +135,7 @@ int main(int argc, char** argv) {
         }
     }
 
-    QuietOutside outside;
+    TSilentOutside outside;
     const TGameInfo& row = GameInfo(gameIndex);
     if (row.MakeRules == nullptr)
         return Usage();

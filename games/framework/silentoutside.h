@@ -1,0 +1,13 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The outside world of a game played without a window (headless players,
+// advisors' scratch games): every question answered Yes, nothing shown,
+// nothing played, nothing recorded.
+#pragma once
+
+#include "games/framework/gameoutside.h"
+
+struct TSilentOutside : TGameOutside {
+    bool Confirm(const std::string& /*question*/) override { return true; }
+    void PlaySound(GameSound /*sound*/) override {}
+    void RecordResult(int /*score*/) override {}
+};

@@ -15,12 +15,14 @@
 // is empty, or when the player deals again: greedy when nothing raises the
 // total and the best move only moves a card from place to place, random
 // after 100 moves in a hand that never ends by itself (Poker Shuffle) and
-// 2000 in any other.  Poker
-// Squares also has advisor (the move advisor; --rounds gives it a fixed
-// number of random orders instead of a time) and lines (as the advisor's
-// play-outs play: greedy on the learned line values).
+// 2000 in any other.  advisor plays the game's move advisor (its Hint),
+// asked as the window asks; a hand ends too when it has nothing to suggest.
+// Poker Squares' advisor takes --ms-per-move, and --rounds for a fixed
+// number of random orders instead of a time; Poker Squares also has lines
+// (as the advisor's play-outs play: greedy on the learned line values).
 #include "games/advisor/squaresadvisor.h"
 #include "games/framework/gamebase.h"
+#include "games/framework/scratchgame.h"
 #include "games/framework/silentoutside.h"
 #include "games/pokersquares/pokersquares.h"
 #include "games/pokersquares/squaresposition.h"
@@ -29,6 +31,7 @@
 #include "shell/commandline.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <climits>
 #include <cmath>
@@ -141,11 +144,18 @@ int main(int argc, char** argv) {
         return Usage();
     const std::unique_ptr<TGame> game = row.MakeRules(outside);
     auto* squares = dynamic_cast<TPokerSquaresGame*>(game.get());
-    if ((player == Player::Advisor || player == Player::Lines) && squares == nullptr) {
+    const bool noAdvisor = player == Player::Advisor && row.MakeAdvisor == nullptr;
+    if (noAdvisor || (player == Player::Lines && squares == nullptr)) {
         std::fprintf(stderr, "advisor_bench: %s has no advisor yet; use greedy or random\n",
                      row.Name().c_str());
         return 2;
     }
+    // Every game but Poker Squares (whose search takes --ms-per-move and
+    // --rounds) is asked as its window asks: on a scratch copy of what the
+    // player knows.
+    const std::unique_ptr<TMoveAdvisor> advisor =
+        player == Player::Advisor && squares == nullptr ? row.MakeAdvisor() : nullptr;
+    const std::atomic<bool> neverCancelled{false};
     game->ScoreSystem = system;
     std::vector<double> scores;
     std::vector<double> moveMs;
@@ -164,7 +174,14 @@ int main(int argc, char** argv) {
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = ThreadCpuMilliseconds();
             TMove move;
-            if (player == Player::Advisor) {
+            if (advisor) {
+                const std::optional<TMoveAdvice> advice =
+                    AskAdvisor(*advisor, row.MakeRules, RequestFor(*game), neverCancelled);
+                // No advice: nothing left worth doing; the player deals again.
+                if (!advice)
+                    break;
+                move = advice->Move;
+            } else if (player == Player::Advisor) {
                 TAdviceLimits limits;
                 limits.Milliseconds = ms;
                 limits.Rounds = rounds;

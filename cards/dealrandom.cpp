@@ -5,7 +5,9 @@
 
 namespace DealRandom {
 namespace {
-std::uint64_t S = 0;
+// Each thread has its own: an advisor dealing on its scratch game off the
+// window's thread never moves the generator the game in play deals from.
+thread_local std::uint64_t S = 0;
 constexpr std::uint64_t Multiplier = 0x0000015A00004E35ULL;
 constexpr std::uint32_t ShortMultiplier = 0x015A4E35U;
 } // namespace
@@ -38,6 +40,10 @@ std::int32_t ShortStep() {
 
 std::uint64_t State() {
     return S;
+}
+
+void SetState(std::uint64_t state) {
+    S = state;
 }
 
 } // namespace DealRandom

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The deal generator: one shared 64-bit state for the whole program, so that a
-// hand number always gives the same order of cards.
+// The deal generator: one 64-bit state for each thread (the window's thread
+// deals every hand), so that a hand number always gives the same order of
+// cards.
 #pragma once
 
 #include <cstdint>
@@ -19,5 +20,7 @@ std::int32_t Random(std::int32_t n);
 std::int32_t ShortStep();
 
 std::uint64_t State();
+// Puts back a state State gave.
+void SetState(std::uint64_t state);
 
 } // namespace DealRandom

@@ -9,6 +9,8 @@
 #include "games/pokersquares/window/pokersquaresform.h"
 #include "games/pokeryacht/window/pokeryachtform.h"
 #include "games/framework/gamebase.h"
+#include "games/framework/moveadvisor.h"
+#include "games/pokersquares/squaresmoveadvisor.h"
 #include "store/gamedata.h"
 
 #include <stdexcept>
@@ -17,13 +19,15 @@ namespace {
 
 template <typename TForm, typename TRules>
 TGameInfo Row(const char* name, int helpTopic, TBaseWindowSizes baseSizes, int deckFactor,
-              const char* description, const char* summary) {
+              const char* description, const char* summary,
+              std::unique_ptr<TMoveAdvisor> (*makeAdvisor)() = nullptr) {
     return {{0, name, helpTopic, baseSizes, deckFactor},
             description,
             summary,
             &MakeGameWindow<TForm>,
             &TForm::Miniature,
-            &MakeGameRules<TRules>};
+            &MakeGameRules<TRules>,
+            makeAdvisor};
 }
 
 std::vector<TGameInfo>& Rows() {
@@ -36,7 +40,8 @@ std::vector<TGameInfo>& Rows() {
                 "Deal cards from the deck one by one, creating the best possible poker hands "
                 "on the five rows and columns of a 5 x 5 grid.",
                 "deal cards one by one onto a 5 x 5 grid, making the best hands in its rows and "
-                "columns."),
+                "columns.",
+                &MakePokerSquaresAdvisor),
             Row<TPokerShuffleForm, TPokerShuffleGame>(
                 "Poker Shuffle", 180, {{556, 391}, {692, 558}, {626, 391}, {762, 558}}, 24,
                 "The game starts with twenty-five cards dealt to a 5 x 5 grid.  Rearrange the "

@@ -18,6 +18,7 @@
 class TGame;
 class TGameForm;
 class TGameOutside;
+class TMoveAdvisor;
 class QWidget;
 
 struct TGameInfo {
@@ -31,6 +32,8 @@ struct TGameInfo {
     // The game's rules alone, without a window (headless players, advisors);
     // null for a game that has none of its own.
     std::unique_ptr<TGame> (*MakeRules)(TGameOutside& outside) = nullptr;
+    // The game's move advisor (the Hint); null for a game that has none.
+    std::unique_ptr<TMoveAdvisor> (*MakeAdvisor)() = nullptr;
 
     const std::string& Name() const { return Traits.Name; }
 };

@@ -47,6 +47,8 @@ public:
     void BindPiles(std::span<TCardPile* const> places, TCardPile* deck);
 
     int PlaceCount() const { return static_cast<int>(places_.size()); }
+    // How many stock cards a snapshot holds.
+    int StockRecord() const { return stockRecord_; }
     TCardPile& Place(int place) const { return *places_.at(place); }
     std::span<TCardPile* const> Places() const { return places_; }
     TCardPile& Deck() const { return *deck_; }

@@ -6,11 +6,11 @@
 
 namespace {
 // Two 52-card deals stacked on one pile.
-constexpr int StockRecord = 104;
+constexpr int HoldemStockRecord = 104;
 } // namespace
 
 TPokerHoldemGame::TPokerHoldemGame(TGameOutside& outside)
-    : THoldHandGame(StockRecord, outside) {}
+    : THoldHandGame(HoldemStockRecord, outside) {}
 
 bool TPokerHoldemGame::HandInProgress() const {
     return !Sheet.IsFull();

@@ -1,0 +1,103 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What an advisor is given: a scratch game in the position in play, with the
+// cards the player cannot see hidden by an order that depends on nothing but
+// which cards they are, and the game in play untouched.
+#include "cards/dealrandom.h"
+#include "games/framework/scratchgame.h"
+#include "games/pokercolumns/pokercolumns.h"
+#include "games/pokerelimination/pokerelimination.h"
+#include "games/pokerholdem/pokerholdem.h"
+#include "games/pokerpuzzle/pokerpuzzle.h"
+#include "games/pokershuffle/pokershuffle.h"
+#include "games/pokersquares/pokersquares.h"
+#include "games/pokeryacht/pokeryacht.h"
+#include "tests/logic/sameposition.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <memory>
+#include <random>
+#include <vector>
+
+namespace {
+
+template <typename TRules> std::unique_ptr<TGame> Make(TGameOutside& outside) {
+    return std::make_unique<TRules>(outside);
+}
+
+struct ScratchCase {
+    const char* name;
+    TRulesMaker make;
+};
+
+const ScratchCase Cases[] = {
+    {"PokerSquares", &Make<TPokerSquaresGame>},   {"PokerShuffle", &Make<TPokerShuffleGame>},
+    {"PokerElimination", &Make<TPokerEliminationGame>}, {"PokerPuzzle", &Make<TPokerPuzzleGame>},
+    {"PokerColumns", &Make<TPokerColumnsGame>},   {"PokerHoldem", &Make<TPokerHoldemGame>},
+    {"PokerYacht", &Make<TPokerYachtGame>},
+};
+
+// Every spot of a snapshot that holds a card the player cannot see.
+std::vector<TSlotState*> UnseenSpots(TGameContext& position, const TGame& game) {
+    std::vector<TSlotState*> spots;
+    auto add = [&spots](TSlotState& slot) {
+        if (slot.CardNumber >= 0 && slot.FaceUp == 0)
+            spots.push_back(&slot);
+    };
+    for (int place = 0; place < game.PlaceCount(); ++place)
+        add(position.Places[place]);
+    for (int j = 0; j < game.StockRecord(); ++j)
+        add(position.Stock[j]);
+    return spots;
+}
+
+class ScratchGameTest : public ::testing::TestWithParam<ScratchCase> {};
+
+TEST_P(ScratchGameTest, CopiesWhatIsSeenAndHidesTheRest) {
+    TSilentOutside outside;
+    const std::unique_ptr<TGame> game = GetParam().make(outside);
+    game->ScoreSystem = 1;
+    std::mt19937 random(7);
+    for (int deal = 1; deal <= 4; ++deal) {
+        game->StartNewHand(deal);
+        for (int step = 0; step < 12; ++step) {
+            const std::vector<TMove> moves = game->LegalMoves();
+            if (moves.empty())
+                break;
+            const TGameContext here = game->Position();
+            const std::uint64_t generator = DealRandom::State();
+            const TAdviceRequest request = RequestFor(*game);
+            {
+                TScratchGame scratch(GetParam().make, request);
+                EXPECT_EQ(scratch.Game().LegalMoves(), moves) << "deal " << deal;
+                EXPECT_TRUE(SamePosition(scratch.Game().Position(), request.Position));
+                EXPECT_EQ(scratch.Game().TotalScore, game->TotalScore);
+            }
+            // Asking leaves the game in play and its generator as they were.
+            EXPECT_TRUE(SamePosition(game->Position(), here));
+            EXPECT_EQ(DealRandom::State(), generator);
+
+            // The same seen cards with the unseen ones in another order give
+            // the same request.
+            TGameContext shuffled = here;
+            std::vector<TSlotState*> spots = UnseenSpots(shuffled, *game);
+            std::vector<std::int8_t> cards;
+            for (const TSlotState* spot : spots)
+                cards.push_back(spot->CardNumber);
+            std::shuffle(cards.begin(), cards.end(), random);
+            for (std::size_t i = 0; i < spots.size(); ++i)
+                spots[i]->CardNumber = cards[i];
+            game->SetPosition(shuffled);
+            EXPECT_TRUE(SamePosition(RequestFor(*game).Position, request.Position));
+            game->SetPosition(here);
+
+            game->MakeMove(moves[random() % moves.size()]);
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Games, ScratchGameTest, ::testing::ValuesIn(Cases),
+                         [](const auto& row) { return std::string(row.param.name); });
+
+} // namespace

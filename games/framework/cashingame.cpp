@@ -30,7 +30,7 @@ TCashInGame::TCashInGame(int placeCount, TGameOutside& outside, bool keepsMultip
     Sheet.Clear();
 }
 
-void TCashInGame::Rescore() {
+void TCashInGame::RescoreHand() {
     UpdateCashInChoices();
     RefreshScoreSheet();
 }
@@ -38,12 +38,12 @@ void TCashInGame::Rescore() {
 void TCashInGame::UpdateCashInChoices() {
     choices_ = ::UpdateCashInChoices(Places(), ScoreSystem,
                                      [this](int line) { return CashInMultiplier(line); });
-    Outside().ScoresChanged();
+    NoteScores();
 }
 
 void TCashInGame::RefreshScoreSheet() {
     TotalScore = Sheet.Refresh(ScoreSystem);
-    Outside().ScoresChanged();
+    NoteScores();
 }
 
 void TCashInGame::ClearScoreSheet() {
@@ -86,12 +86,12 @@ bool TCashInGame::DeckPressDeals() {
 }
 
 void TCashInGame::CashInLine(int line) {
-    Outside().PlaySound(GameSound::CashIn);
+    NoteSound(GameSound::CashIn);
     const HandResult hand = EvaluateHand(LineHandText(Places(), line));
     for (int place : GridLines[static_cast<std::size_t>(line)]) {
         Place(place).Empty(true); // the cards leave the game
         PlaceCashedIn(place);
-        Outside().PileChanged(place);
+        NotePile(place);
     }
     Sheet.RecordHand(hand.Category, hand.Total, CashInMultiplier(line));
     RefreshScoreSheet();

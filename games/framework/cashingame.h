@@ -49,7 +49,7 @@ public:
     // filled or no line can ever be cashed in again.
     std::vector<TMove> LegalMoves() const override;
     // The hints and every slot already filled priced again under ScoreSystem.
-    void Rescore() override;
+    void RescoreHand() override;
 
     // The multiplier a line cashed in now is given (1 by default; paid only
     // under Wild).

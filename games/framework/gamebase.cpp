@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 const std::string AbandonForNewHandQuestion =
     "Are you sure you want to abandon this hand and deal a new one?";
@@ -42,10 +43,11 @@ void TGame::BindPiles(std::span<TCardPile* const> places, TCardPile* deck) {
 }
 
 bool TGame::StartNewHand(int handNumber) {
+    const TStep step(*this);
     if (HandPlayed() || RecordsHandWithoutMoves()) {
-        if (HandPlayed() && HandInProgress() && !outside_.Confirm(AbandonForNewHandQuestion))
+        if (HandPlayed() && HandInProgress() && !Ask(AbandonForNewHandQuestion))
             return false;
-        outside_.RecordResult(TotalScore);
+        Record();
     }
     EmptyPiles(true);
     DealHand(handNumber);
@@ -54,36 +56,39 @@ bool TGame::StartNewHand(int handNumber) {
 
 bool TGame::CloseQuery() {
     if (HandPlayed() && HandInProgress())
-        return outside_.Confirm(AbandonForExitQuestion);
+        return Ask(AbandonForExitQuestion);
     return true;
 }
 
 void TGame::Close() {
+    const TStep step(*this);
     if (HandPlayed())
-        outside_.RecordResult(TotalScore);
+        Record();
     // A closed game leaves no hand behind: a second Close records nothing.
     closed_ = true;
     EmptyPiles(false);
 }
 
 void TGame::Undo() {
-    outside_.PlaySound(GameSound::Undo);
+    const TStep step(*this);
+    NoteSound(GameSound::Undo);
     RestoreUndoState();
 }
 
 void TGame::EmptyPiles(bool /*animate*/) {
     for (int place = 0; place < PlaceCount(); ++place) {
         places_[static_cast<std::size_t>(place)]->Empty(true);
-        outside_.PileChanged(place);
+        NotePile(place);
     }
     deck_->Empty(true);
-    outside_.PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
 }
 
 void TGame::DealHand(int handNumber) {
-    outside_.PlaySound(GameSound::Shuffle);
+    const TStep step(*this);
+    NoteSound(GameSound::Shuffle);
     ShuffleStock(handNumber);
-    outside_.HandDealt();
+    pending_.HandDealt = true;
     LayOutNewHand();
     MoveCount = 0;
     closed_ = false;
@@ -115,10 +120,10 @@ void TGame::SaveUndoState() {
 void TGame::RestoreContext(const TGameContext& context) {
     for (int place = 0; place < PlaceCount(); ++place) {
         RestorePlaceState(place, context.Places[place]);
-        outside_.PileChanged(place);
+        NotePile(place);
     }
     RestoreStock(context.Stock, stockRecord_, *deck_, deckFlags_);
-    outside_.PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
     MoveCount = context.MoveCount;
     TotalScore = context.TotalScore;
     RestoreOwnState(context);
@@ -139,7 +144,13 @@ TGameContext TGame::Position() const {
 }
 
 void TGame::SetPosition(const TGameContext& position) {
+    const TStep step(*this);
     RestoreContext(position);
+}
+
+void TGame::Rescore() {
+    const TStep step(*this);
+    RescoreHand();
 }
 
 bool TGame::IsLegal(const TMove& move) const {
@@ -150,6 +161,7 @@ bool TGame::IsLegal(const TMove& move) const {
 bool TGame::MakeMove(const TMove& move) {
     if (!IsLegal(move))
         return false;
+    const TStep step(*this);
     DoMove(move);
     return true;
 }
@@ -196,10 +208,57 @@ TCard* TGame::TakeDeckTop() {
 void TGame::TurnUpNextCard() {
     if (TCard* top = deck_->CardAt(TCardPile::TopIndex))
         top->Flip();
-    outside_.PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
 }
 
 void TGame::SetUndoEnabled(bool enabled) {
     undoEnabled_ = enabled;
-    outside_.UndoAvailable(enabled);
+    pending_.UndoChanged = true;
+    pending_.UndoAvailable = enabled;
+    TellUnlessInStep();
+}
+
+// ---- Telling the outside ----
+
+TGame::TStep::~TStep() {
+    if (--game_.stepDepth_ == 0)
+        game_.TellChanges();
+}
+
+void TGame::NotePile(int pile) {
+    pending_.AddPile(pile);
+    TellUnlessInStep();
+}
+
+void TGame::NoteScores() {
+    pending_.Scores = true;
+    TellUnlessInStep();
+}
+
+void TGame::NoteSound(GameSound sound) {
+    pending_.Sounds.push_back(sound);
+    TellUnlessInStep();
+}
+
+void TGame::TellUnlessInStep() {
+    if (stepDepth_ == 0)
+        TellChanges();
+}
+
+void TGame::TellChanges() {
+    if (pending_.Empty())
+        return;
+    // Taken out first: the outside may start the next step from its notice.
+    const TChangeNotice notice = std::exchange(pending_, TChangeNotice{});
+    outside_.Changed(notice);
+}
+
+bool TGame::Ask(const std::string& question) {
+    TellChanges();
+    return outside_.Confirm(question);
+}
+
+void TGame::Record() {
+    TellChanges();
+    outside_.RecordResult(TotalScore);
 }

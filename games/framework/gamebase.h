@@ -5,6 +5,7 @@
 #pragma once
 
 #include "cards/cardpile.h"
+#include "games/framework/changenotice.h"
 #include "games/context.h"
 #include "games/framework/gameoutside.h"
 #include "games/framework/move.h"
@@ -124,12 +125,15 @@ public:
     // its list of moves never empties.
     virtual bool HandEndsByItself() const { return true; }
 
+    // Prices the hand in play again under ScoreSystem (after the options).
+    void Rescore();
+
     // The steps each game supplies.
     virtual bool HandInProgress() const = 0;
-    // Prices the hand in play again under ScoreSystem (after the options).
-    virtual void Rescore() = 0;
 
 protected:
+    // Rescore's own part: the game's score sheet under ScoreSystem.
+    virtual void RescoreHand() = 0;
     // Makes a move IsLegal has let through.
     virtual void DoMove(const TMove& /*move*/) {}
 
@@ -161,7 +165,29 @@ protected:
 
     TPlaceFlags& MutablePlaceFlags(int place) { return placeFlags_.at(place); }
     TPlaceFlags& MutableDeckFlags() { return deckFlags_; }
-    TGameOutside& Outside() const { return outside_; }
+
+    // What a step changes (a move, an undo, a deal...) is gathered and told
+    // to the outside in one notice when the step ends; a change made outside
+    // any step is told at once.  pile: a place, or DeckPileNumber.
+    void NotePile(int pile);
+    void NoteScores();
+    void NoteSound(GameSound sound);
+    // Tells what the step has changed so far now: card by card while the
+    // deck shrinks before a deal.  (A question or a record tells it first
+    // by itself.)
+    void TellChanges();
+    // One step of the game, from its construction to its end; steps inside
+    // steps belong to the outermost.
+    class TStep {
+    public:
+        explicit TStep(TGame& game) : game_(game) { ++game_.stepDepth_; }
+        ~TStep();
+        TStep(const TStep&) = delete;
+        TStep& operator=(const TStep&) = delete;
+
+    private:
+        TGame& game_;
+    };
 
     // Takes the deck's top card off the deck (null when it is empty).
     TCard* TakeDeckTop();
@@ -170,6 +196,11 @@ protected:
     void TurnUpNextCard();
 
 private:
+    // The outside's question and record, after the position so far is shown.
+    bool Ask(const std::string& question);
+    void Record();
+    // Tells the notice when no step is open.
+    void TellUnlessInStep();
     void SetUndoEnabled(bool enabled);
     void SaveContext(TGameContext& context) const;
     void RestoreContext(const TGameContext& context);
@@ -183,6 +214,8 @@ private:
     std::vector<TPlaceFlags> placeFlags_;
     TPlaceFlags deckFlags_;
     bool undoEnabled_ = false;
+    TChangeNotice pending_;
+    int stepDepth_ = 0;
     // The window has closed: the hand is left and recorded, once.
     bool closed_ = false;
 };

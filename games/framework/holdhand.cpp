@@ -47,9 +47,9 @@ void THoldHandGame::FillHand() {
             Place(position).AddCard(card);
         }
         MutablePlaceFlags(position).IsBordered = false;
-        Outside().PileChanged(position);
+        NotePile(position);
     }
-    Outside().PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
     HandFilled();
 }
 
@@ -59,7 +59,7 @@ void THoldHandGame::DiscardMarked() {
             continue;
         Place(position).Empty(true);
         MutablePlaceFlags(position).IsBordered = true;
-        Outside().PileChanged(position);
+        NotePile(position);
     }
 }
 
@@ -68,7 +68,7 @@ void THoldHandGame::ClearHand() {
         Place(position).Empty(true);
         MutablePlaceFlags(position).Enabled = true;
         MutablePlaceFlags(position).IsBordered = true;
-        Outside().PileChanged(position);
+        NotePile(position);
     }
 }
 
@@ -80,9 +80,9 @@ void THoldHandGame::ShowHoldMarks() {
     for (int position = 0; position < HandPositions; ++position) {
         MutablePlaceFlags(position).Enabled =
             HoldMarks[static_cast<std::size_t>(position)] != MarkOff;
-        Outside().PileChanged(position);
+        NotePile(position);
     }
-    Outside().ScoresChanged();
+    NoteScores();
 }
 
 void THoldHandGame::SaveHoldMarks(TGameContext& context) const {

@@ -3,7 +3,7 @@
 
 TLineGame::TLineGame(TGameOutside& outside) : TGame(GridPlaces, 52, outside) {}
 
-void TLineGame::Rescore() {
+void TLineGame::RescoreHand() {
     EvaluateLines();
     RefreshScoreSheet();
 }
@@ -14,7 +14,7 @@ void TLineGame::EvaluateLines() {
 
 void TLineGame::RefreshScoreSheet() {
     TotalScore = Lines.Refresh(ScoreSystem);
-    Outside().ScoresChanged();
+    NoteScores();
 }
 
 void TLineGame::ClearScoreSheet() {

@@ -15,7 +15,7 @@ public:
     TLineSheet Lines;
 
     // Lines evaluated again and priced under ScoreSystem.
-    void Rescore() override;
+    void RescoreHand() override;
 
     // Classifies each line from the cards on the grid as they stand.
     void EvaluateLines();

@@ -8,6 +8,6 @@
 
 struct TSilentOutside : TGameOutside {
     bool Confirm(const std::string& /*question*/) override { return true; }
-    void PlaySound(GameSound /*sound*/) override {}
     void RecordResult(int /*score*/) override {}
+    void Changed(const TChangeNotice& /*notice*/) override {}
 };

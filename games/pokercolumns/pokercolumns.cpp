@@ -27,20 +27,20 @@ void TPokerColumnsGame::LayOutNewHand() {
     // The empty deck answers a press by dealing, even after an undo brought
     // back a position whose deck was empty.
     MutableDeckFlags().Enabled = true;
-    Outside().PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
     ClearScoreSheet();
 }
 
 void TPokerColumnsGame::OpenCell(int cell) {
     MutablePlaceFlags(cell).Enabled = true;
     MutablePlaceFlags(cell).IsBordered = true;
-    Outside().PileChanged(cell);
+    NotePile(cell);
 }
 
 void TPokerColumnsGame::CloseCell(int cell) {
     MutablePlaceFlags(cell).Enabled = false;
     MutablePlaceFlags(cell).IsBordered = false;
-    Outside().PileChanged(cell);
+    NotePile(cell);
 }
 
 void TPokerColumnsGame::ApplyGravity() {
@@ -60,7 +60,7 @@ void TPokerColumnsGame::ApplyGravity() {
                 // While cards remain to be placed a filled cell takes none.
                 if (DeckHoldsCards())
                     CloseCell(cell);
-                Outside().PileChanged(cell);
+                NotePile(cell);
                 break;
             }
         }
@@ -144,7 +144,7 @@ void TPokerColumnsGame::PlaceDeckCard(int cell, bool byClick) {
 void TPokerColumnsGame::CompletePlacement(int cell) {
     CloseCell(cell);
     ++MoveCount;
-    Outside().PlaySound(GameSound::CardDown);
+    NoteSound(GameSound::CardDown);
     ApplyGravity();
 }
 
@@ -152,8 +152,8 @@ void TPokerColumnsGame::MoveCard(int from, int to) {
     TCard* card = Place(from).CardAt(TCardPile::TopIndex);
     Place(from).RemoveCard(card);
     Place(to).AddCard(card);
-    Outside().PileChanged(from);
-    Outside().PileChanged(to);
+    NotePile(from);
+    NotePile(to);
     // No sound and no count: the card only finds its new column.
     ApplyGravity();
     UpdateCashInChoices();
@@ -168,6 +168,6 @@ void TPokerColumnsGame::RestoreOwnState(const TGameContext& context) {
     // The deck view stays enabled as at the deal: a press on the empty deck
     // deals, and a restored deck's top card can be dragged.
     MutableDeckFlags().Enabled = true;
-    Outside().PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
     TCashInGame::RestoreOwnState(context);
 }

@@ -14,7 +14,7 @@ void TPokerEliminationGame::LayOutNewHand() {
     // A deal always takes the mouse on the deck again, even after an undo
     // had restored a position with an empty deck.
     MutableDeckFlags().Enabled = true;
-    Outside().PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
     OpenAllPlaces();
     ClearScoreSheet();
 }
@@ -23,7 +23,7 @@ void TPokerEliminationGame::OpenAllPlaces() {
     for (int place = 0; place < GridPlaces; ++place) {
         MutablePlaceFlags(place).Enabled = true;
         MutablePlaceFlags(place).IsBordered = true;
-        Outside().PileChanged(place);
+        NotePile(place);
     }
 }
 
@@ -60,9 +60,9 @@ void TPokerEliminationGame::PlaceDeckCard(int place) {
 void TPokerEliminationGame::CompletePlacement(int place) {
     MutablePlaceFlags(place).Enabled = false;
     MutablePlaceFlags(place).IsBordered = false;
-    Outside().PileChanged(place);
+    NotePile(place);
     ++MoveCount;
-    Outside().PlaySound(GameSound::CardDown);
+    NoteSound(GameSound::CardDown);
     // The placement that empties the deck opens the whole grid for rearranging.
     if (Rearranging())
         OpenAllPlaces();
@@ -79,9 +79,9 @@ void TPokerEliminationGame::MoveCard(int from, int to) {
         Place(from).AddCard(lying);
     }
     Place(to).AddCard(card);
-    Outside().PileChanged(from);
-    Outside().PileChanged(to);
-    Outside().PlaySound(GameSound::CardDown);
+    NotePile(from);
+    NotePile(to);
+    NoteSound(GameSound::CardDown);
     ++MoveCount;
     UpdateCashInChoices();
     SaveUndoState();
@@ -94,6 +94,6 @@ int TPokerEliminationGame::CashInMultiplier(int /*line*/) const {
 void TPokerEliminationGame::RestoreOwnState(const TGameContext& context) {
     // An empty deck keeps taking the mouse, so that a press on it deals anew.
     MutableDeckFlags().Enabled = true;
-    Outside().PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
     TCashInGame::RestoreOwnState(context);
 }

@@ -48,7 +48,7 @@ void TPokerHoldemGame::LayOutNewHand() {
 void TPokerHoldemGame::SetDrawing(bool enabled) {
     dealEnabled_ = enabled;
     MutableDeckFlags().Enabled = enabled;
-    Outside().PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
 }
 
 std::vector<TMove> TPokerHoldemGame::LegalMoves() const {
@@ -73,7 +73,7 @@ void TPokerHoldemGame::DoMove(const TMove& move) {
 void TPokerHoldemGame::DrawCards() {
     DiscardMarked();
     FillHand();
-    Outside().PlaySound(GameSound::CardDown);
+    NoteSound(GameSound::CardDown);
     ++MoveCount;
     // The snapshot holds the marks as they were before drawing ended.
     SaveUndoState();
@@ -85,7 +85,7 @@ void TPokerHoldemGame::DrawCards() {
 }
 
 void TPokerHoldemGame::CashInHand() {
-    Outside().PlaySound(GameSound::CashIn);
+    NoteSound(GameSound::CashIn);
     const HandResult hand = EvaluateHand(HandText());
     ClearHand();
     Sheet.RecordHand(hand.Category, hand.Total, 1);
@@ -110,15 +110,15 @@ bool TPokerHoldemGame::ApplyPlayState() {
 void TPokerHoldemGame::ShowCurrentHand() {
     const HandResult hand = EvaluateHand(HandText());
     CurrentHand = {hand.Category, hand.Total, HandScore(hand.Category, hand.Total, WildScoring)};
-    Outside().ScoresChanged();
+    NoteScores();
 }
 
 void TPokerHoldemGame::RefreshScoreSheet() {
     TotalScore = Sheet.Refresh(ScoreSystem);
-    Outside().ScoresChanged();
+    NoteScores();
 }
 
-void TPokerHoldemGame::Rescore() {
+void TPokerHoldemGame::RescoreHand() {
     ShowCurrentHand();
     RefreshScoreSheet();
 }

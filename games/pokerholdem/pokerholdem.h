@@ -36,7 +36,7 @@ public:
     // Slot 10 is still empty.
     bool HandInProgress() const override;
     // The sheet priced again under ScoreSystem.
-    void Rescore() override;
+    void RescoreHand() override;
 
     // In this order, the moves that take the hand on first: CashInHand while
     // Cash In is enabled (Cash In, key C), Draw while Deal is (Deal, the

@@ -38,10 +38,10 @@ void TPokerPuzzleGame::LayOutNewHand() {
             card->FaceUp = true;
             Place(place).AddCard(card);
         }
-        Outside().PileChanged(place);
+        NotePile(place);
     }
     MutableDeckFlags().Enabled = true;
-    Outside().PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
     EnableNeighbours();
     ClearScoreSheet();
 }
@@ -51,7 +51,7 @@ void TPokerPuzzleGame::EnableNeighbours() {
         const bool enabled = AreNeighbours(place, Hole) && Place(place).GetCardCount() > 0;
         if (PlaceFlags(place).Enabled != enabled) {
             MutablePlaceFlags(place).Enabled = enabled;
-            Outside().PileChanged(place);
+            NotePile(place);
         }
     }
 }
@@ -116,11 +116,11 @@ void TPokerPuzzleGame::SlideCard(int place) {
     Place(Hole).AddCard(card);
     MutablePlaceFlags(Hole).State = PileMark::Blank;
     MutablePlaceFlags(place).State = PileMark::Lattice;
-    Outside().PileChanged(Hole);
+    NotePile(Hole);
     Hole = place;
-    Outside().PileChanged(place);
+    NotePile(place);
     ++MoveCount;
-    Outside().PlaySound(GameSound::CardDown);
+    NoteSound(GameSound::CardDown);
     EnableNeighbours();
     UpdateCashInChoices();
     SaveUndoState();
@@ -139,9 +139,9 @@ void TPokerPuzzleGame::LineCashedIn(int line) {
             MutablePlaceFlags(place).State = PileMark::Empty;
             MutablePlaceFlags(place).IsBordered = false;
         }
-        Outside().PileChanged(place);
+        NotePile(place);
     }
-    Outside().PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
     EnableNeighbours();
 }
 
@@ -177,7 +177,7 @@ void TPokerPuzzleGame::RestoreOwnState(const TGameContext& context) {
     Hole = context.Hole;
     // The deck is never clicked; it keeps its hint whether it holds cards or not.
     MutableDeckFlags().Enabled = true;
-    Outside().PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
     TCashInGame::RestoreOwnState(context);
     EnableNeighbours();
 }

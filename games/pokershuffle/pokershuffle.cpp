@@ -25,9 +25,9 @@ void TPokerShuffleGame::LayOutNewHand() {
             break;
         card->FaceUp = true;
         Place(place).AddCard(card);
-        Outside().PileChanged(place);
+        NotePile(place);
     }
-    Outside().PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
     ClearScoreSheet();
     EvaluateLines();
     RefreshScoreSheet();
@@ -49,7 +49,7 @@ bool TPokerShuffleGame::TableauMouseDown(int place, bool leftButton, const TCard
     if (!leftButton || !IsPlace(place) || selected == nullptr ||
         selected != Place(place).CardAt(TCardPile::TopIndex) || !LiftsFrom(place))
         return false;
-    Outside().PlaySound(GameSound::CardUp);
+    NoteSound(GameSound::CardUp);
     return true;
 }
 
@@ -63,10 +63,10 @@ void TPokerShuffleGame::DoMove(const TMove& move) {
     from.RemoveCard(lifted);
     to.RemoveCard(displaced);
     to.AddCard(lifted);
-    Outside().PileChanged(move.To);
+    NotePile(move.To);
     from.AddCard(displaced);
-    Outside().PileChanged(move.From);
-    Outside().PlaySound(GameSound::CardDown);
+    NotePile(move.From);
+    NoteSound(GameSound::CardDown);
     ++MoveCount;
     EvaluateLines();
     RefreshScoreSheet();

@@ -16,7 +16,7 @@ void TPokerSquaresGame::LayOutNewHand() {
     for (int cell = 0; cell < GridPlaces; ++cell) {
         MutablePlaceFlags(cell).Enabled = true;
         MutablePlaceFlags(cell).IsBordered = true;
-        Outside().PileChanged(cell);
+        NotePile(cell);
     }
     MutableDeckFlags().Enabled = true;
     TurnUpNextCard();
@@ -42,7 +42,7 @@ bool TPokerSquaresGame::DeckMouseDown(bool leftButton, const TCard* selected) {
     if (leftButton && selected != nullptr) {
         if (selected != Deck().CardAt(TCardPile::TopIndex) || !LiftsFrom(DeckPileNumber))
             return false;
-        Outside().PlaySound(GameSound::CardUp);
+        NoteSound(GameSound::CardUp);
         return true;
     }
     if (!HandInProgress())
@@ -56,9 +56,9 @@ void TPokerSquaresGame::PlaceCard(int cell) {
     Place(cell).AddCard(card);
     MutablePlaceFlags(cell).Enabled = false;
     MutablePlaceFlags(cell).IsBordered = false;
-    Outside().PileChanged(cell);
+    NotePile(cell);
     ++MoveCount;
-    Outside().PlaySound(GameSound::CardDown);
+    NoteSound(GameSound::CardDown);
     EvaluateLines();
     RefreshScoreSheet();
     SaveUndoState();
@@ -68,13 +68,15 @@ void TPokerSquaresGame::EmptyPiles(bool animate) {
     for (int cell = 0; cell < GridPlaces; ++cell) {
         Place(cell).Empty(true);
         MutablePlaceFlags(cell).IsBordered = true;
-        Outside().PileChanged(cell);
+        NotePile(cell);
     }
     // Card by card, so the stack visibly shrinks before the new deal.
     while (TCard* card = TakeDeckTop()) {
         delete card;
-        if (animate)
-            Outside().PileChanged(DeckPileNumber);
+        if (animate) {
+            NotePile(DeckPileNumber);
+            TellChanges();
+        }
     }
-    Outside().PileChanged(DeckPileNumber);
+    NotePile(DeckPileNumber);
 }

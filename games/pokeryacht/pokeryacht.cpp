@@ -100,7 +100,7 @@ void TPokerYachtGame::LayOutNewHand() {
 
 void TPokerYachtGame::SetDealEnabled(bool enabled) {
     dealEnabled_ = enabled;
-    Outside().ScoresChanged();
+    NoteScores();
 }
 
 std::vector<TMove> TPokerYachtGame::LegalMoves() const {
@@ -126,7 +126,7 @@ void TPokerYachtGame::DoMove(const TMove& move) {
 void TPokerYachtGame::DrawCards() {
     DiscardMarked();
     FillHand();
-    Outside().PlaySound(GameSound::CardDown);
+    NoteSound(GameSound::CardDown);
     ++DrawCount;
     if (DrawCount >= DrawsPerTurn)
         SetDealEnabled(false);
@@ -162,14 +162,15 @@ void TPokerYachtGame::EnterCategory(int index) {
 }
 
 void TPokerYachtGame::EndTurn() {
-    Outside().PlaySound(GameSound::CashIn);
+    NoteSound(GameSound::CashIn);
     RefreshScoreCard();
     ++MoveCount;
     for (int position = 0; position < HandPositions; ++position) {
         Place(position).Empty(true);
-        Outside().PileChanged(position);
+        NotePile(position);
     }
     Deck().Empty(true);
+    NotePile(DeckPileNumber);
     ++CategoriesUsed;
     if (HandInProgress()) {
         BuildTurnDeck(NewRandomHand);
@@ -202,7 +203,7 @@ void TPokerYachtGame::RefreshScoreCard() {
     TotalScore = SubTotal + Bonus;
     for (int index = ValueCategories; index < CategoryCount; ++index)
         TotalScore += Categories[static_cast<std::size_t>(index)].Score;
-    Outside().ScoresChanged();
+    NoteScores();
 }
 
 void TPokerYachtGame::ShowCategoryHints() {
@@ -210,7 +211,7 @@ void TPokerYachtGame::ShowCategoryHints() {
         TCategory& category = Categories[static_cast<std::size_t>(index)];
         category.Hint = category.Used ? "" : std::to_string(ScoreCategory(index));
     }
-    Outside().ScoresChanged();
+    NoteScores();
 }
 
 void TPokerYachtGame::SaveOwnState(TGameContext& context) const {

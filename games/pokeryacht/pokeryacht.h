@@ -50,7 +50,7 @@ public:
     // Fewer than eighteen categories used.
     bool HandInProgress() const override;
     // The score card again (the scoring system plays no part).
-    void Rescore() override { RefreshScoreCard(); }
+    void RescoreHand() override { RefreshScoreCard(); }
 
     // In this order, the moves that take the game on first: ScoreCategory of
     // each open category in category order (a click on its name or score),

@@ -39,9 +39,9 @@ public:
         SaveUndoState();
     }
     bool HandInProgress() const override { return false; }
-    void Rescore() override {}
 
 protected:
+    void RescoreHand() override {}
     void LayOutNewHand() override { TotalScore = 0; }
 };
 

@@ -3,6 +3,7 @@
 // down what the game asked for.
 #pragma once
 
+#include "games/framework/changenotice.h"
 #include "games/framework/gameoutside.h"
 
 #include <string>
@@ -18,15 +19,20 @@ struct RecordingOutside : TGameOutside {
     int scoreNews = 0;
     bool undoAvailable = false;
     int deals = 0;
+    std::vector<TChangeNotice> notices;
 
     bool Confirm(const std::string& question) override {
         questions.push_back(question);
         return answer;
     }
-    void PlaySound(GameSound sound) override { sounds.push_back(sound); }
     void RecordResult(int score) override { results.push_back(score); }
-    void PileChanged(int pile) override { pileNews.push_back(pile); }
-    void ScoresChanged() override { ++scoreNews; }
-    void UndoAvailable(bool available) override { undoAvailable = available; }
-    void HandDealt() override { ++deals; }
+    void Changed(const TChangeNotice& notice) override {
+        notices.push_back(notice);
+        sounds.insert(sounds.end(), notice.Sounds.begin(), notice.Sounds.end());
+        pileNews.insert(pileNews.end(), notice.Piles.begin(), notice.Piles.end());
+        scoreNews += notice.Scores ? 1 : 0;
+        if (notice.UndoChanged)
+            undoAvailable = notice.UndoAvailable;
+        deals += notice.HandDealt ? 1 : 0;
+    }
 };

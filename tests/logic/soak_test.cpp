@@ -3,7 +3,8 @@
 // own list of legal moves, with random undos, new hands and redeals.  After
 // each step: the listed move was made, no card lost or duplicated, the total
 // is the sum of the score sheet, an empty list leaves only a new hand, and an
-// undo gives back exactly the position before the move.  A game joins the
+// undo gives back exactly the position before the move, and a move or an
+// undo tells the window once of all it changed.  A game joins the
 // soak with a driver and one table row.
 #include "games/pokercolumns/pokercolumns.h"
 #include "games/pokerelimination/pokerelimination.h"
@@ -18,6 +19,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -319,6 +321,30 @@ void CheckCards(SoakDriver& driver) {
     ASSERT_EQ(game.TotalScore, driver.ScoreSheetSum());
 }
 
+// A step tells the window once, naming every place whose card or flags
+// changed, the deck when it changed, and the scores when the sheet did.
+void CheckNotice(const RecordingOutside& outside, std::size_t noticesBefore, SoakDriver& driver,
+                 const TGameContext& before, const std::string& sheetBefore) {
+    ASSERT_EQ(outside.notices.size(), noticesBefore + 1);
+    const TChangeNotice& notice = outside.notices.back();
+    TGame& game = driver.Game();
+    const TGameContext after = game.Position();
+    auto differ = [](const TSlotState* a, const TSlotState* b, int count) {
+        return std::memcmp(a, b, sizeof(TSlotState) * static_cast<std::size_t>(count)) != 0;
+    };
+    for (int place = 0; place < game.PlaceCount(); ++place) {
+        if (differ(&before.Places[place], &after.Places[place], 1)) {
+            ASSERT_TRUE(notice.Names(place)) << "place " << place << " changed untold";
+        }
+    }
+    if (differ(before.Stock, after.Stock, game.StockRecord())) {
+        ASSERT_TRUE(notice.Names(DeckPileNumber)) << "the deck changed untold";
+    }
+    if (driver.ScoreSheet() != sheetBefore || before.TotalScore != after.TotalScore) {
+        ASSERT_TRUE(notice.Scores) << "the scores changed untold";
+    }
+}
+
 class Soak : public ::testing::TestWithParam<SoakedGame> {};
 
 TEST_P(Soak, RandomGamesKeepEveryCardAndUndoExactly) {
@@ -352,13 +378,21 @@ TEST_P(Soak, RandomGamesKeepEveryCardAndUndoExactly) {
             const TMove move = moves[random() % moves.size()];
             const std::string before = Position(*driver);
             const int slotBefore = game.UndoHistory().LatestSlot();
+            const TGameContext snapshot = game.Position();
+            const std::string sheet = driver->ScoreSheet();
+            std::size_t notices = outside.notices.size();
             ASSERT_TRUE(game.MakeMove(move)) << soaked.name << ": " << MoveText(move);
+            CheckNotice(outside, notices, *driver, snapshot, sheet);
             CheckCards(*driver);
             if (::testing::Test::HasFatalFailure())
                 return;
             const bool stepped = game.UndoHistory().LatestSlot() != slotBefore;
             if (stepped && !steplessSince && random() % 4 == 0) {
+                const TGameContext moved = game.Position();
+                const std::string movedSheet = driver->ScoreSheet();
+                notices = outside.notices.size();
                 game.Undo();
+                CheckNotice(outside, notices, *driver, moved, movedSheet);
                 ASSERT_EQ(Position(*driver), before)
                     << soaked.name << " hand " << game.HandNumber() << " after "
                     << MoveText(move);

@@ -390,8 +390,21 @@ void TGameForm::MakeDropMove(const TCardPileView* source) {
         game_ptr_->MakeMove(*move);
 }
 
-void TGameForm::PileChanged(int pile) {
-    ShowPile(pile);
+void TGameForm::Changed(const TChangeNotice& notice) {
+    if (notice.HandDealt)
+        setWindowTitle(QStringLiteral("%1 [Hand Number %2]")
+                           .arg(GameDisplayName())
+                           .arg(game_ptr_->HandNumber()));
+    for (int pile : notice.Piles)
+        ShowPile(pile);
+    if (notice.Scores)
+        ShowScores();
+    if (notice.UndoChanged) {
+        btnUndo->setEnabled(notice.UndoAvailable);
+        mnuUndo->setEnabled(notice.UndoAvailable);
+    }
+    for (GameSound sound : notice.Sounds)
+        PlaySound(sound);
 }
 
 void TGameForm::ShowPile(int pile) {
@@ -410,16 +423,6 @@ void TGameForm::ShowPile(int pile) {
         view->update();
 }
 
-void TGameForm::UndoAvailable(bool available) {
-    btnUndo->setEnabled(available);
-    mnuUndo->setEnabled(available);
-}
-
-void TGameForm::HandDealt() {
-    setWindowTitle(QStringLiteral("%1 [Hand Number %2]")
-                       .arg(GameDisplayName())
-                       .arg(game_ptr_->HandNumber()));
-}
 
 void TGameForm::contextMenuEvent(QContextMenuEvent* event) {
     PopupMenu1->exec(event->globalPos());

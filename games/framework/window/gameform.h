@@ -127,12 +127,10 @@ protected:
 
     // TGameOutside: the game's requests, answered by the window.
     bool Confirm(const std::string& question) override;
-    void PlaySound(GameSound sound) override;
     void RecordResult(int score) override;
-    void PileChanged(int pile) override;
-    void ScoresChanged() override { ShowScores(); }
-    void UndoAvailable(bool available) override;
-    void HandDealt() override;
+    // Shows what a step of the game changed and plays its sounds.
+    void Changed(const TChangeNotice& notice) override;
+    void PlaySound(GameSound sound);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;

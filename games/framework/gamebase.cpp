@@ -132,7 +132,9 @@ void TGame::RestoreContext(const TGameContext& context) {
 void TGame::RestoreUndoState() {
     history_->UndoGameContext();
     const TGameContext& context = history_->GameContext;
+    undoing_ = true;
     RestoreContext(context);
+    undoing_ = false;
     if (context.UndoDepth <= 1)
         SetUndoEnabled(false);
 }

@@ -163,6 +163,9 @@ protected:
     // visibly card by card before a new deal.
     virtual void EmptyPiles(bool animate);
 
+    // Whether the position being rebuilt is an undo's (not SetPosition's).
+    bool RestoringForUndo() const { return undoing_; }
+
     TPlaceFlags& MutablePlaceFlags(int place) { return placeFlags_.at(place); }
     TPlaceFlags& MutableDeckFlags() { return deckFlags_; }
 
@@ -216,6 +219,7 @@ private:
     bool undoEnabled_ = false;
     TChangeNotice pending_;
     int stepDepth_ = 0;
+    bool undoing_ = false;
     // The window has closed: the hand is left and recorded, once.
     bool closed_ = false;
 };

@@ -92,9 +92,9 @@ void THoldHandGame::SaveHoldMarks(TGameContext& context) const {
 }
 
 void THoldHandGame::RestoreHoldMarks(const TGameContext& context) {
-    // An undo reads back the history's own record; any other record is a
-    // snapshot a player took and wants back exactly as it was.
-    const bool undo = &context == &UndoHistory().GameContext;
+    // An undo keeps the marks the player has set since; any other record is
+    // a snapshot a player took and wants back exactly as it was.
+    const bool undo = RestoringForUndo();
     for (int position = 0; position < HandPositions; ++position) {
         int& mark = HoldMarks[static_cast<std::size_t>(position)];
         if (!undo || mark != MarkHold)

@@ -140,11 +140,11 @@ int main(int argc, char** argv) {
 
     TSilentOutside outside;
     const TGameInfo& row = GameInfo(gameIndex);
-    if (row.MakeRules == nullptr)
+    if (row.Traits.MakeRules == nullptr)
         return Usage();
-    const std::unique_ptr<TGame> game = row.MakeRules(outside);
+    const std::unique_ptr<TGame> game = row.Traits.MakeRules(outside);
     auto* squares = dynamic_cast<TPokerSquaresGame*>(game.get());
-    const bool noAdvisor = player == Player::Advisor && row.MakeAdvisor == nullptr;
+    const bool noAdvisor = player == Player::Advisor && row.Traits.MakeAdvisor == nullptr;
     if (noAdvisor || (player == Player::Lines && squares == nullptr)) {
         std::fprintf(stderr, "advisor_bench: %s has no advisor yet; use greedy or random\n",
                      row.Name().c_str());
@@ -154,7 +154,7 @@ int main(int argc, char** argv) {
     // --rounds) is asked as its window asks: on a scratch copy of what the
     // player knows.
     const std::unique_ptr<TMoveAdvisor> advisor =
-        player == Player::Advisor && squares == nullptr ? row.MakeAdvisor() : nullptr;
+        player == Player::Advisor && squares == nullptr ? row.Traits.MakeAdvisor() : nullptr;
     const std::atomic<bool> neverCancelled{false};
     game->ScoreSystem = system;
     std::vector<double> scores;
@@ -176,7 +176,7 @@ int main(int argc, char** argv) {
             TMove move;
             if (advisor) {
                 const std::optional<TMoveAdvice> advice =
-                    AskAdvisor(*advisor, row.MakeRules, RequestFor(*game), neverCancelled);
+                    AskAdvisor(*advisor, row.Traits.MakeRules, RequestFor(*game), neverCancelled);
                 // No advice: nothing left worth doing; the player deals again.
                 if (!advice)
                     break;

@@ -20,14 +20,12 @@ namespace {
 template <typename TForm, typename TRules>
 TGameInfo Row(const char* name, int helpTopic, TBaseWindowSizes baseSizes, int deckFactor,
               const char* description, const char* summary,
-              std::unique_ptr<TMoveAdvisor> (*makeAdvisor)() = nullptr) {
-    return {{0, name, helpTopic, baseSizes, deckFactor},
+              TAdvisorMaker makeAdvisor = nullptr) {
+    return {{0, name, helpTopic, baseSizes, deckFactor, &MakeGameRules<TRules>, makeAdvisor},
             description,
             summary,
             &MakeGameWindow<TForm>,
-            &TForm::Miniature,
-            &MakeGameRules<TRules>,
-            makeAdvisor};
+            &TForm::Miniature};
 }
 
 std::vector<TGameInfo>& Rows() {

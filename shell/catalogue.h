@@ -18,7 +18,6 @@
 class TGame;
 class TGameForm;
 class TGameOutside;
-class TMoveAdvisor;
 class QWidget;
 
 struct TGameInfo {
@@ -29,11 +28,6 @@ struct TGameInfo {
     std::unique_ptr<TGameForm> (*MakeWindow)(const TGameTraits& game, QWidget* launcher);
     // The launcher's picture of the game.
     QImage (*DrawMiniature)();
-    // The game's rules alone, without a window (headless players, advisors);
-    // null for a game that has none of its own.
-    std::unique_ptr<TGame> (*MakeRules)(TGameOutside& outside) = nullptr;
-    // The game's move advisor (the Hint); null for a game that has none.
-    std::unique_ptr<TMoveAdvisor> (*MakeAdvisor)() = nullptr;
 
     const std::string& Name() const { return Traits.Name; }
 };

@@ -11,6 +11,7 @@
 #include <atomic>
 #include <optional>
 #include <string>
+#include <vector>
 
 class TGame;
 
@@ -21,6 +22,10 @@ struct TMoveAdvice {
     int Value = 0;
     // What the number is, for the player: "expected total 1732", "best 212".
     std::string Label;
+    // Where the move is one of several the advisor means together (the holds
+    // of a draw, then the draw), all of them in order, Move first; the hint
+    // shows them at once.  Empty for a move alone.
+    std::vector<TMove> Plan = {};
 };
 
 class TMoveAdvisor {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "games/context.h"
+#include "games/framework/gametraits.h"
 #include "games/framework/moveadvisor.h"
 #include "games/framework/silentoutside.h"
 
@@ -13,9 +14,6 @@
 #include <optional>
 
 class TGame;
-
-// A maker of a game's rules (a catalogue row's MakeRules).
-using TRulesMaker = std::unique_ptr<TGame> (*)(TGameOutside& outside);
 
 // The position in play as the player knows it.  The cards the player cannot
 // see (face down, on a place or in the stock) lie among their own spots in an

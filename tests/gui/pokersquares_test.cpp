@@ -10,7 +10,8 @@
 #include "shell/gamewindows.h"
 #include "tests/gui/gamewindowtesting.h"
 #include "games/framework/gridlayout.h"
-#include "games/pokersquares/window/hintmark.h"
+#include "games/framework/window/gamehint.h"
+#include "games/framework/window/hintmark.h"
 #include "games/pokersquares/window/pokersquaresform.h"
 #include "games/framework/window/scoresheet.h"
 #include "games/framework/window/selecthand.h"
@@ -528,14 +529,17 @@ TEST_F(PokerSquaresWindow, HintMarksAFreeCellAndIsNoMove) {
     ASSERT_TRUE(QTest::qWaitFor([&] { return form->HintCell() >= 0; }, 20000));
     const int hinted = form->HintCell();
     EXPECT_TRUE(form->Squares().IsFree(hinted));
-    EXPECT_TRUE(form->HintMark->isVisible());
-    EXPECT_EQ(form->HintMark->geometry(), Cell(hinted)->geometry());
-    EXPECT_GT(form->HintMark->Score(), 0);
+    const THintMark* mark = form->Hint().Marks().front();
+    EXPECT_TRUE(mark->isVisible());
+    EXPECT_EQ(mark->geometry(), Cell(hinted)->geometry());
+    const int expected = form->Hint().Shown()->Value;
+    EXPECT_GT(expected, 0);
+    EXPECT_EQ(mark->Label(), QStringLiteral("expected total %1").arg(expected));
     EXPECT_EQ(Deck()->toolTip(), QStringLiteral("The deck contains 23 cards\nHint: row %1, "
                                                 "column %2, expected final score %3")
                                      .arg(hinted / 5 + 1)
                                      .arg(hinted % 5 + 1)
-                                     .arg(form->HintMark->Score()));
+                                     .arg(expected));
     // Not a move: no count, no undo step, no sound, nothing recorded.
     EXPECT_EQ(form->Game().MoveCount, 2);
     EXPECT_EQ(form->Game().UndoHistory().Depth(), depth);
@@ -548,21 +552,21 @@ TEST_F(PokerSquaresWindow, HintMarksAFreeCellAndIsNoMove) {
     // The next move ends it.
     Click(Cell(hinted));
     EXPECT_EQ(form->HintCell(), -1);
-    EXPECT_FALSE(form->HintMark->isVisible());
+    EXPECT_FALSE(mark->isVisible());
     EXPECT_EQ(Deck()->toolTip(), "The deck contains 22 cards");
 
     // From the popup menu; a move made while it is still searching drops it.
     form->mnuHint->trigger();
-    EXPECT_TRUE(form->HintBusy());
+    EXPECT_TRUE(form->Hint().Busy());
     Click(hinted == 2 ? Cell(3) : Cell(2));
-    EXPECT_FALSE(form->HintBusy());
+    EXPECT_FALSE(form->Hint().Busy());
     QTest::qWait(400);
     EXPECT_EQ(form->HintCell(), -1);
 
     // Closing while it searches cancels it.
     form->mnuHint->trigger();
     EXPECT_TRUE(form->close()); // the test host answers Yes
-    EXPECT_FALSE(form->HintBusy());
+    EXPECT_FALSE(form->Hint().Busy());
 }
 
 TEST_F(PokerSquaresWindow, HintIsOffOnceTheGridIsFull) {

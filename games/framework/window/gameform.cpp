@@ -6,6 +6,7 @@
 #include "ui/colorvalue.h"
 #include "games/context.h"
 #include "store/gamedata.h"
+#include "games/framework/window/gamehint.h"
 #include "games/framework/window/gamehost.h"
 #include "games/framework/window/scoresheet.h"
 #include "hands/scoring.h"
@@ -39,7 +40,10 @@ int TGameForm::HelpContext() const {
 
 TGameForm::TGameForm(const TGameTraits& game, QWidget* launcher)
     : QDialog(nullptr), PanelScore(new QFrame(this)), Panel2(new QFrame(PanelScore)),
-      PopupMenu1(new QMenu(this)), game_(game), launcher_(launcher), table_(*this, game) {
+      PopupMenu1(new QMenu(this)), game_(game), launcher_(launcher), table_(*this, game),
+      hint_(new TGameHint(this, game, [this](const TMoveAdvice& advice) {
+          return HintTargets(advice);
+      })) {
     // Closing a game window never ends the program: the launcher comes back.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -109,7 +113,39 @@ void TGameForm::BuildPopupMenu() {
     mnuRedealHand = entry("&Redeal Hand", "Redeal the same hand", &TGameForm::mnuRedealHandClick);
     mnuSelectHand =
         entry("&Select Hand...", "Select a hand number", &TGameForm::mnuSelectHandClick);
+    if (hint_->Available()) {
+        mnuHint = entry("&Hint", "Suggest a move", &TGameForm::mnuHintClick);
+        // H works without the menu too.
+        mnuHint->setShortcut(QKeySequence(Qt::Key_H));
+        mnuHint->setShortcutContext(Qt::WindowShortcut);
+        addAction(mnuHint);
+    }
     mnuExit = entry("E&xit", "Exit this game", &TGameForm::btnExitClick);
+}
+
+void TGameForm::mnuHintClick() {
+    hint_->Ask(*game_ptr_, [this](const std::optional<TMoveAdvice>& advice) {
+        if (!advice)
+            QApplication::beep(); // nothing to suggest
+        else
+            HintChanged();
+    });
+}
+
+std::vector<QWidget*> TGameForm::HintTargets(const TMoveAdvice& advice) {
+    const TMove& move = advice.Move;
+    switch (move.Kind) {
+    case TMoveKind::PlaceCard: return {ViewOf(move.To)};
+    case TMoveKind::Drag: return {ViewOf(move.From), ViewOf(move.To)};
+    case TMoveKind::Slide: return {ViewOf(move.From)};
+    case TMoveKind::PressDeck: return {DeckPileView};
+    default: return {};
+    }
+}
+
+void TGameForm::LayOutAll() {
+    LayOutTable();
+    hint_->Place();
 }
 
 void TGameForm::FinishCreate(TGame* game) {
@@ -191,6 +227,7 @@ void TGameForm::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    hint_->Clear();
     FormClose();
     event->accept();
 }
@@ -253,7 +290,7 @@ void TGameForm::btnOptionsClick() {
     if (appearanceChanged) {
         SetPileBackgrounds();
         update();
-        LayOutTable();
+        LayOutAll();
         // The whole window is painted again, every view included, where it
         // stands: moving it would take a maximised window out of that state.
         RepaintWholeWindow(*this);
@@ -313,7 +350,7 @@ void TGameForm::paintEvent(QPaintEvent* event) {
 void TGameForm::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
     if (game_ptr_ != nullptr)
-        table_.LayOutForResize([this] { LayOutTable(); });
+        table_.LayOutForResize([this] { LayOutAll(); });
 }
 
 void TGameForm::LayOutGrid() {
@@ -391,6 +428,10 @@ void TGameForm::MakeDropMove(const TCardPileView* source) {
 }
 
 void TGameForm::Changed(const TChangeNotice& notice) {
+    // Any change of the game ends a hint, and a search still running is
+    // dropped.
+    const bool hinted = hint_->Shown().has_value();
+    hint_->Clear();
     if (notice.HandDealt)
         setWindowTitle(QStringLiteral("%1 [Hand Number %2]")
                            .arg(GameDisplayName())
@@ -405,6 +446,10 @@ void TGameForm::Changed(const TChangeNotice& notice) {
     }
     for (GameSound sound : notice.Sounds)
         PlaySound(sound);
+    if (hinted)
+        HintChanged();
+    if (mnuHint != nullptr)
+        mnuHint->setEnabled(!game_ptr_->LegalMoves().empty());
 }
 
 void TGameForm::ShowPile(int pile) {

@@ -12,6 +12,7 @@
 #include "cards/views/cardpileview.h"
 #include "games/framework/gamebase.h"
 #include "games/framework/gametraits.h"
+#include "games/framework/moveadvisor.h"
 #include "games/framework/window/tablelayout.h"
 
 #include <QColor>
@@ -20,6 +21,7 @@
 #include <array>
 #include <exception>
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 class QAction;
@@ -28,6 +30,7 @@ class QLabel;
 class QMenu;
 class QPixmap;
 class QToolButton;
+class TGameHint;
 
 class TGameForm : public QDialog, protected TGameOutside {
     Q_OBJECT
@@ -51,6 +54,7 @@ public:
     QAction* mnuRedealHand;
     QAction* mnuSelectHand;
     QAction* mnuExit;
+    QAction* mnuHint = nullptr; // a game with an advisor: before Exit, key H
     QLabel* lblScoreMode = nullptr; // set by the game's score sheet; hidden
     TCardPileView* DeckPileView = nullptr;
     std::vector<TCardPileView*> Tableau; // in the game's place order
@@ -72,6 +76,11 @@ public:
     void btnOptionsClick();
     void btnHelpClick();
     void btnExitClick() { close(); }
+    // Hint: the game's advisor suggests a move, marked on the table with what
+    // it is worth until the game next changes.  Not a move: nothing is
+    // counted, recorded or played.
+    void mnuHintClick();
+    const TGameHint& Hint() const { return *hint_; }
 
     void ShowScoringName();
     void SetPileBackgrounds();
@@ -107,6 +116,12 @@ protected:
     int PileOf(const TCardPileView* view) const;
     // The end of a drag from source: the move its drop makes, or nothing.
     void MakeDropMove(const TCardPileView* source);
+
+    // What the marks of a hint lie over, the first carrying its label: by
+    // default the places (and deck) a card move acts on.
+    virtual std::vector<QWidget*> HintTargets(const TMoveAdvice& advice);
+    // A hint was shown or taken away (Hint().Shown() tells which).
+    virtual void HintChanged() {}
 
     // The common 5 x 5 layout of the score panel, the deck and the places,
     // the deck as wide as the game's catalogue row says.
@@ -151,6 +166,8 @@ private:
 
     void BuildToolbar();
     void BuildPopupMenu();
+    // The game's layout, and the hint's marks after it.
+    void LayOutAll();
     void FormShow();
     void FormActivate();
     void FormClose();
@@ -165,6 +182,7 @@ private:
     TGame* game_ptr_ = nullptr;
     TTableLayout table_;
     TTableLook look_;
+    TGameHint* hint_;
     bool shown_ = false;
     bool dealing_ = false; // a new hand is being dealt: the deck repaints at once
     int storeErrors_ = 0;  // refused store writes told so far

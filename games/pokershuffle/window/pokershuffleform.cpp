@@ -2,9 +2,12 @@
 #include "games/pokershuffle/window/pokershuffleform.h"
 
 #include "games/framework/window/miniature.h"
+#include "games/framework/window/gamehint.h"
 #include "games/framework/window/pileviews.h"
+#include "games/framework/window/scoresheet.h"
 
 #include <QAction>
+#include <QLabel>
 
 namespace {
 // The deck's fan step while it deals (the view stays hidden).
@@ -31,7 +34,28 @@ TPokerShuffleForm::TPokerShuffleForm(const TGameTraits& game, QWidget* launcher)
 
     PlaceToolbar(ToolbarLefts, ToolbarWidth);
     AdjustPopupMenu();
+    // In the total's row, left of "Total Score:".
+    lblPar = new QLabel(Panel4);
+    lblPar->setObjectName(QStringLiteral("lblPar"));
+    lblPar->setGeometry(8, 184, 110, 16);
+    lblPar->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    PaintAsCaptionOnGrey(lblPar);
+    lblPar->hide();
     FinishLineCreate(game_.get());
+}
+
+void TPokerShuffleForm::Changed(const TChangeNotice& notice) {
+    TLineForm::Changed(notice);
+    // A new deal has a par of its own, shown once it is asked for.
+    if (notice.HandDealt)
+        lblPar->hide();
+}
+
+void TPokerShuffleForm::HintChanged() {
+    if (const std::optional<TMoveAdvice>& shown = Hint().Shown()) {
+        lblPar->setText(QStringLiteral("Par %1").arg(shown->Value));
+        lblPar->show();
+    }
 }
 
 TPokerShuffleForm::~TPokerShuffleForm() = default;

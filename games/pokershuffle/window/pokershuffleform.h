@@ -10,6 +10,8 @@
 #include <array>
 #include <memory>
 
+class QLabel;
+
 class TPokerShuffleForm : public TLineForm {
     Q_OBJECT
 public:
@@ -29,6 +31,14 @@ public:
     void TableauDragOver(QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
                          bool& accept);
     void TableauEndDrag(TCardPileView* sender);
+
+    // "Par 212" beside the total, once a hint has named the deal's par, for
+    // the rest of that hand; hidden until then.
+    QLabel* lblPar;
+
+protected:
+    void Changed(const TChangeNotice& notice) override;
+    void HintChanged() override;
 
 private:
     void AdjustPopupMenu();

@@ -1,19 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/pokersquares/window/pokersquaresform.h"
 
+#include "games/framework/window/gamehint.h"
 #include "games/framework/window/miniature.h"
-#include "games/pokersquares/window/hintmark.h"
 #include "games/framework/window/pileviews.h"
-#include "games/pokersquares/window/squareshinter.h"
-#include "games/pokersquares/squaresposition.h"
-
-#include <QAction>
-#include <QApplication>
-#include <QCloseEvent>
-#include <QMenu>
-#include <QTimer>
-
-#include <cmath>
 
 namespace {
 // The fan of the deck: steps of 8 pixels, so all 25 cards fit.
@@ -22,8 +12,7 @@ constexpr float DeckStep = 8.0f;
 } // namespace
 
 TPokerSquaresForm::TPokerSquaresForm(const TGameTraits& game, QWidget* launcher)
-    : TLineForm(game, launcher), game_(std::make_unique<TPokerSquaresGame>(Outside())),
-      hinter_(new TSquaresHinter(this)), hintBusyTimer_(new QTimer(this)) {
+    : TLineForm(game, launcher), game_(std::make_unique<TPokerSquaresGame>(Outside())) {
     MakePlaceViews(this, CardPileView, Tableau, true,
                    {.Click = [this](TCardPileView* sender) { TableauClick(sender); },
                     .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); }});
@@ -33,21 +22,6 @@ TPokerSquaresForm::TPokerSquaresForm(const TGameTraits& game, QWidget* launcher)
                              Qt::MouseButton button) { DeckMouseDown(sender, button); },
          .StartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); },
          .EndDrag = [this](TCardPileView* sender) { DeckEndDrag(sender); }});
-
-    // Hint, before Exit in the popup menu; H works without the menu too.
-    mnuHint = new QAction(QStringLiteral("&Hint"), this);
-    mnuHint->setToolTip(QStringLiteral("Suggest a cell for the card"));
-    mnuHint->setStatusTip(mnuHint->toolTip());
-    mnuHint->setShortcut(QKeySequence(Qt::Key_H));
-    mnuHint->setShortcutContext(Qt::WindowShortcut);
-    connect(mnuHint, &QAction::triggered, this, &TPokerSquaresForm::mnuHintClick);
-    PopupMenu1->insertAction(mnuExit, mnuHint);
-    addAction(mnuHint);
-    HintMark = new THintMark(this);
-    // A search that takes a while shows the busy cursor.
-    hintBusyTimer_->setSingleShot(true);
-    hintBusyTimer_->setInterval(100);
-    connect(hintBusyTimer_, &QTimer::timeout, this, [this] { setCursor(Qt::BusyCursor); });
 
     FinishLineCreate(game_.get());
 }
@@ -86,82 +60,20 @@ void TPokerSquaresForm::DeckEndDrag(TCardPileView* sender) {
     MakeDropMove(sender);
 }
 
-void TPokerSquaresForm::LayOutTable() {
-    TLineForm::LayOutTable();
-    PlaceHintMark();
-}
-
-bool TPokerSquaresForm::HintBusy() const {
-    return hinter_->Busy();
-}
-
-void TPokerSquaresForm::mnuHintClick() {
-    ClearHint();
-    if (!game_->HandInProgress()) {
-        QApplication::beep(); // no card to place
-        return;
-    }
-    hintBusyTimer_->start();
-    hinter_->Start(SquaresPositionOf(*game_), game_->ScoreSystem, DefaultAdviceMilliseconds,
-                   [this](const TCellAdvice& advice) { ShowHint(advice); });
-}
-
-void TPokerSquaresForm::ShowHint(const TCellAdvice& advice) {
-    hintBusyTimer_->stop();
-    unsetCursor();
-    hintCell_ = advice.Cell;
-    const int expected = static_cast<int>(std::lround(advice.Expected));
-    hintText_ = QStringLiteral("Hint: row %1, column %2, expected final score %3")
-                    .arg(advice.Cell / 5 + 1)
-                    .arg(advice.Cell % 5 + 1)
-                    .arg(expected);
-    HintMark->SetScore(expected);
-    PlaceHintMark();
-    ShowPile(DeckPileNumber);
-}
-
-// Any move, undo, new deal or change of scoring system ends the hint, and a
-// search still running is dropped.
-void TPokerSquaresForm::ClearHint() {
-    hinter_->Cancel();
-    hintBusyTimer_->stop();
-    unsetCursor();
-    if (hintCell_ < 0)
-        return;
-    hintCell_ = -1;
-    hintText_.clear();
-    PlaceHintMark();
-    ShowPile(DeckPileNumber);
-}
-
-void TPokerSquaresForm::PlaceHintMark() {
-    if (hintCell_ < 0) {
-        HintMark->hide();
-        return;
-    }
-    HintMark->setGeometry(CardPileView[static_cast<std::size_t>(hintCell_)]->geometry());
-    HintMark->show();
-    HintMark->raise();
-}
-
-void TPokerSquaresForm::closeEvent(QCloseEvent* event) {
-    TLineForm::closeEvent(event);
-    if (event->isAccepted())
-        ClearHint();
-}
-
-void TPokerSquaresForm::ShowScores() {
-    ClearHint();
-    mnuHint->setEnabled(game_->HandInProgress());
-    TLineForm::ShowScores();
+int TPokerSquaresForm::HintCell() const {
+    const std::optional<TMoveAdvice>& shown = Hint().Shown();
+    return shown ? shown->Move.To : -1;
 }
 
 void TPokerSquaresForm::ShowPile(int pile) {
     TLineForm::ShowPile(pile);
     if (pile == DeckPileNumber) {
         QString hint = QString::fromStdString(game_->DeckHint());
-        if (!hintText_.isEmpty())
-            hint += QLatin1Char('\n') + hintText_;
+        if (const std::optional<TMoveAdvice>& shown = Hint().Shown())
+            hint += QStringLiteral("\nHint: row %1, column %2, expected final score %3")
+                        .arg(shown->Move.To / 5 + 1)
+                        .arg(shown->Move.To % 5 + 1)
+                        .arg(shown->Value);
         DeckPileView->setToolTip(hint);
     }
 }

@@ -9,10 +9,6 @@
 #include <array>
 #include <memory>
 
-class QTimer;
-class THintMark;
-class TSquaresHinter;
-struct TCellAdvice;
 
 class TPokerSquaresForm : public TLineForm {
     Q_OBJECT
@@ -27,15 +23,9 @@ public:
 
     TPokerSquaresGame& Squares() { return *game_; }
 
-    // Hint: the move advisor suggests a cell for the card on offer, marked
-    // until the next move, with the expected final score.  Not a move: nothing
-    // is counted, recorded or played.
-    QAction* mnuHint;
-    THintMark* HintMark;
-    void mnuHintClick();
-    // The suggested cell, or -1 while no hint is shown.
-    int HintCell() const { return hintCell_; }
-    bool HintBusy() const;
+    // The cell the hint suggests for the card on offer, or -1 while no hint
+    // is shown.
+    int HintCell() const;
 
     // Control events.
     void TableauClick(TCardPileView* sender);
@@ -46,19 +36,10 @@ public:
     void DeckEndDrag(TCardPileView* sender);
 
 protected:
-    void LayOutTable() override;
-    void ShowScores() override;
     void ShowPile(int pile) override;
-    void closeEvent(QCloseEvent* event) override;
+    // The deck's tip tells the hint in words too.
+    void HintChanged() override { ShowPile(DeckPileNumber); }
 
 private:
-    void ShowHint(const TCellAdvice& advice);
-    void ClearHint();
-    void PlaceHintMark();
-
     std::unique_ptr<TPokerSquaresGame> game_;
-    TSquaresHinter* hinter_;
-    QTimer* hintBusyTimer_;
-    int hintCell_ = -1;
-    QString hintText_;
 };

@@ -534,7 +534,15 @@ TEST_F(PokerSquaresWindow, HintMarksAFreeCellAndIsNoMove) {
     EXPECT_EQ(mark->geometry(), Cell(hinted)->geometry());
     const int expected = form->Hint().Shown()->Value;
     EXPECT_GT(expected, 0);
-    EXPECT_EQ(mark->Label(), QStringLiteral("expected total %1").arg(expected));
+    EXPECT_EQ(form->Hint().Badge().Label(), QStringLiteral("expected total %1").arg(expected));
+    // The badge sits on the mark, or just under it where the card is too
+    // narrow for it.
+    const QRect badge = form->Hint().Badge().geometry();
+    EXPECT_TRUE(form->Hint().Badge().isVisible());
+    EXPECT_TRUE(badge.left() <= mark->geometry().center().x() &&
+                mark->geometry().center().x() <= badge.right());
+    EXPECT_TRUE(badge.top() >= mark->geometry().top() &&
+                badge.top() <= mark->geometry().bottom() + 4);
     EXPECT_EQ(Deck()->toolTip(), QStringLiteral("The deck contains 23 cards\nHint: row %1, "
                                                 "column %2, expected final score %3")
                                      .arg(hinted / 5 + 1)

@@ -6,6 +6,8 @@
 #include "hands/pokercalc.h"
 #include "games/framework/window/scoresheet.h"
 
+#include <QLabel>
+
 TCashInForm::TCashInForm(const TGameTraits& game, QWidget* launcher, const std::array<int, 5>& rowLefts,
                          const std::array<int, 5>& columnLefts)
     : TGameForm(game, launcher), Panel3(new QFrame(PanelScore)),
@@ -78,4 +80,10 @@ void TCashInForm::DragOverPlace(QWidget* sender, TCardPileView* source, TDragSta
     accept = Game().AcceptsDrop(PileOf(source), PlaceOf(place));
     source->DropTarget = accept ? place : nullptr;
     ApplyLeaveRule(source, state, accept);
+}
+
+std::vector<QWidget*> TCashInForm::HintTargets(const TMoveAdvice& advice) {
+    if (advice.Move.Kind == TMoveKind::CashIn)
+        return {CashIn->lblLines.at(static_cast<std::size_t>(advice.Move.From))};
+    return TGameForm::HintTargets(advice);
 }

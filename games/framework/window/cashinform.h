@@ -37,6 +37,8 @@ protected:
     void ShowScores() override;
     // The deck's view takes the game's deck hint as its tooltip.
     void ShowPile(int pile) override;
+    // A cash-in's hint marks its line's label.
+    std::vector<QWidget*> HintTargets(const TMoveAdvice& advice) override;
     // Whether the deck's tooltip tells the cards left (true by default).
     virtual bool ShowsDeckHint() const { return true; }
 

@@ -14,9 +14,11 @@
 #include <optional>
 #include <vector>
 
+class QRect;
 class QTimer;
 class QWidget;
 class TGame;
+class THintBadge;
 class THintMark;
 class THintRunner;
 
@@ -43,9 +45,11 @@ public:
     const std::optional<TMoveAdvice>& Shown() const { return shown_; }
     bool Busy() const;
     const std::vector<THintMark*>& Marks() const { return marks_; }
+    const THintBadge& Badge() const { return *badge_; }
 
 private:
     void Show(const TMoveAdvice& advice);
+    void PlaceBadge(const QRect& first);
 
     QWidget* table_;
     TGameTraits game_;
@@ -55,4 +59,5 @@ private:
     std::optional<TMoveAdvice> shown_;
     std::vector<QWidget*> shownOver_;
     std::vector<THintMark*> marks_;
+    THintBadge* badge_;
 };

@@ -3,49 +3,57 @@
 
 #include <QPainter>
 
+namespace {
+const QColor Gold(255, 214, 64);
+const QColor Dark(40, 40, 40, 225);
+
+void LetMouseThrough(QWidget* widget) {
+    widget->setAttribute(Qt::WA_TransparentForMouseEvents);
+    widget->setAttribute(Qt::WA_NoSystemBackground);
+    widget->hide();
+}
+} // namespace
+
 THintMark::THintMark(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("HintMark"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setAttribute(Qt::WA_NoSystemBackground);
-    hide();
-}
-
-void THintMark::SetLabel(const QString& label) {
-    label_ = label;
-    update();
+    LetMouseThrough(this);
 }
 
 void THintMark::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor gold(255, 214, 64);
     const QRectF frame = QRectF(rect()).adjusted(2, 2, -2, -2);
     // A dark line under the gold keeps the frame visible on light tables.
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(QColor(40, 40, 40, 200), 5));
+    painter.setPen(QPen(Dark, 5));
     painter.drawRoundedRect(frame, 5, 5);
-    painter.setPen(QPen(gold, 3));
+    painter.setPen(QPen(Gold, 3));
     painter.setBrush(QColor(255, 214, 64, 60));
     painter.drawRoundedRect(frame, 5, 5);
-    if (label_.isEmpty())
-        return;
+}
 
-    // The label in a dark badge across the middle, on as many lines as the
-    // mark's width needs ("expected total" over "1732" on a small card).
-    QFont font = painter.font();
-    font.setBold(true);
-    font.setPixelSize(height() >= 90 ? 14 : 11);
-    painter.setFont(font);
-    const QFontMetrics metrics(font);
-    const int room = std::max(8, width() - 10);
-    const QRect needed =
-        metrics.boundingRect(QRect(0, 0, room, 1000), Qt::AlignCenter | Qt::TextWordWrap, label_);
-    const int w = std::min(width() - 4, needed.width() + 8);
-    const int h = needed.height() + 4;
-    const QRectF badge((width() - w) / 2.0, (height() - h) / 2.0, w, h);
+THintBadge::THintBadge(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("HintBadge"));
+    LetMouseThrough(this);
+}
+
+void THintBadge::SetLabel(const QString& label, int cardHeight) {
+    label_ = label;
+    QFont bold = font();
+    bold.setBold(true);
+    bold.setPixelSize(cardHeight >= 90 ? 14 : 11);
+    setFont(bold);
+    const QFontMetrics metrics(bold);
+    resize(metrics.horizontalAdvance(label_) + 10, metrics.height() + 4);
+    update();
+}
+
+void THintBadge::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(Qt::NoPen);
-    painter.setBrush(QColor(40, 40, 40, 225));
-    painter.drawRoundedRect(badge, 4, 4);
-    painter.setPen(gold);
-    painter.drawText(badge, Qt::AlignCenter | Qt::TextWordWrap, label_);
+    painter.setBrush(Dark);
+    painter.drawRoundedRect(QRectF(rect()), 4, 4);
+    painter.setPen(Gold);
+    painter.drawText(rect(), Qt::AlignCenter, label_);
 }

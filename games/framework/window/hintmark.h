@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The mark the Hint command lays over a place, a label or a button the
-// suggested move acts on: a bright frame, and on the first mark of a hint the
-// label that says what the advice is worth.  It lets every mouse event
-// through to what lies below.
+// What the Hint command lays on the table: a bright frame over each place,
+// label or button the suggested move acts on, and one badge with the label
+// that says what the advice is worth ("expected total 1732").  Both let every
+// mouse event through to what lies below.
 #pragma once
 
 #include <QString>
@@ -13,8 +13,18 @@ class THintMark : public QWidget {
 public:
     explicit THintMark(QWidget* parent);
 
-    // Empty: the frame alone.
-    void SetLabel(const QString& label);
+protected:
+    void paintEvent(QPaintEvent* event) override;
+};
+
+class THintBadge : public QWidget {
+    Q_OBJECT
+public:
+    explicit THintBadge(QWidget* parent);
+
+    // The badge takes the size its text needs, in the font for this card
+    // height.
+    void SetLabel(const QString& label, int cardHeight);
     const QString& Label() const { return label_; }
 
 protected:

@@ -3,8 +3,12 @@
 
 #include "cards/views/cardpileview.h"
 #include "games/framework/holdhand.h"
+#include "games/framework/moveadvisor.h"
 
 #include <QPushButton>
+
+#include <algorithm>
+#include <array>
 
 QString MarkCaption(int mark) {
     switch (mark) {
@@ -35,4 +39,27 @@ void MakeHoldHand(QWidget* window, std::span<TCardPileView*> views, std::span<QP
                          [toggle, position] { toggle(position); });
         holds[i] = hold;
     }
+}
+
+std::vector<QWidget*> HoldHintTargets(const TMoveAdvice& advice, const THoldHandGame& game,
+                                      std::span<TCardPileView* const> views, QWidget* deal) {
+    const std::vector<TMove> plan =
+        advice.Plan.empty() ? std::vector<TMove>{advice.Move} : advice.Plan;
+    const bool holdsOrDraw = std::all_of(plan.begin(), plan.end(), [](const TMove& move) {
+        return move.Kind == TMoveKind::ToggleHold || move.Kind == TMoveKind::Draw;
+    });
+    if (!holdsOrDraw)
+        return {};
+    std::array<int, HandPositions> marks = game.HoldMarks;
+    for (const TMove& move : plan)
+        if (move.Kind == TMoveKind::ToggleHold) {
+            int& mark = marks.at(static_cast<std::size_t>(move.From));
+            mark = mark == MarkHold ? MarkDiscard : MarkHold;
+        }
+    std::vector<QWidget*> targets;
+    for (std::size_t position = 0; position < marks.size() && position < views.size(); ++position)
+        if (marks[position] == MarkHold)
+            targets.push_back(views[position]);
+    targets.push_back(deal);
+    return targets;
 }

@@ -14,6 +14,8 @@
 class QPushButton;
 class QWidget;
 class TCardPileView;
+class THoldHandGame;
+struct TMoveAdvice;
 
 inline constexpr TSize HoldButtonSize = {54, 23};
 
@@ -23,3 +25,9 @@ QString MarkCaption(int mark);
 void MakeHoldHand(QWidget* window, std::span<TCardPileView*> views, std::span<QPushButton*> holds,
                   std::vector<TCardPileView*>& tableau, bool bordered,
                   const std::function<void(int position)>& toggle);
+
+// What a hint of a draw game marks: for holds and a draw, the cards held
+// once the advice's holds are made and then the deal button; for anything
+// else, nothing (the window marks it).
+std::vector<QWidget*> HoldHintTargets(const TMoveAdvice& advice, const THoldHandGame& game,
+                                      std::span<TCardPileView* const> views, QWidget* deal);

@@ -257,3 +257,9 @@ QImage TPokerHoldemForm::Miniature() {
     m.Sheet(QRectF(114.5, 59.5, 66, 78), 11);
     return m.Take();
 }
+
+std::vector<QWidget*> TPokerHoldemForm::HintTargets(const TMoveAdvice& advice) {
+    if (advice.Move.Kind == TMoveKind::CashInHand)
+        return {btnCashIn};
+    return HoldHintTargets(advice, *game_, CardPileView, btnDeal);
+}

@@ -48,6 +48,7 @@ public:
 
 protected:
     void LayOutTable() override;
+    std::vector<QWidget*> HintTargets(const TMoveAdvice& advice) override;
     void ShowScores() override;
     void ShowPile(int pile) override;
     void keyPressEvent(QKeyEvent* event) override;

@@ -257,3 +257,11 @@ QImage TPokerYachtForm::Miniature() {
     m.Sheet(QRectF(104.5, 18.5, 56, 119), 22);
     return m.Take();
 }
+
+std::vector<QWidget*> TPokerYachtForm::HintTargets(const TMoveAdvice& advice) {
+    if (advice.Move.Kind == TMoveKind::ScoreCategory) {
+        const auto index = static_cast<std::size_t>(advice.Move.From);
+        return {lblHand.at(index), lblScore.at(index)};
+    }
+    return HoldHintTargets(advice, *game_, CardPileView, btnDeal);
+}

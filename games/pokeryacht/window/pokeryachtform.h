@@ -48,6 +48,7 @@ public:
 
 protected:
     void LayOutTable() override;
+    std::vector<QWidget*> HintTargets(const TMoveAdvice& advice) override;
     void ShowScores() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 

@@ -19,7 +19,7 @@ build=${TRESSALO_BUILD:-build}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp "$root/$build/shell/tressalo" "$root/$build/shell/Tressalo.hlp" "$work/"
-cp "$root/$build/store/libtressalo_audio.so" "$work/"
+cp "$root/$build/store/audio/libtressalo_audio.so" "$work/"
 cp "$root/$build/bench/emptywindow" "$work/"
 
 xvfb-run -a -s "-screen 0 1280x1024x24" bash -s "$runs" "$work" <<'INNER'

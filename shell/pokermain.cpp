@@ -7,17 +7,21 @@
 #include "shell/catalogue.h"
 #include "shell/fittedtextlabel.h"
 #include "shell/gamewindows.h"
+#include "shell/historywindow.h"
 #include "shell/optionsdialog.h"
+#include "shell/replay.h"
 #include "shell/sharedforms.h"
 #include "shell/statsdialog.h"
 #include "shell/wallpaper.h"
 #include "store/gamedata.h"
+#include "store/history/history.h"
 #include "store/sound/sound.h"
 #include "ui/application.h"
 #include "ui/colorvalue.h"
 #include "ui/dialogframe.h"
 #include "ui/helpviewer.h"
 #include "ui/windowplacement.h"
+#include "games/framework/window/gameform.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -128,6 +132,8 @@ void TPokerMainForm::BuildMenu() {
         Game1->addAction(QStringLiteral("&Options..."), this, [this] { mnuOptionsClick(); });
     mnuStatistics =
         Game1->addAction(QStringLiteral("Statistics..."), this, [this] { mnuStatisticsClick(); });
+    mnuHistory =
+        Game1->addAction(QStringLiteral("History..."), this, [this] { mnuHistoryClick(); });
     Game1->addSeparator();
     Exit1 = Game1->addAction(QStringLiteral("E&xit"), this, [this] { Exit1Click(); });
     Exit1->setShortcut(QKeySequence(Qt::Key_F10));
@@ -358,6 +364,22 @@ void TPokerMainForm::LaunchGame(int index) {
         return;
     show();
     lstGamesClick();
+    PlayRequestedDeal();
+}
+
+void TPokerMainForm::PlayRequestedDeal() {
+    while (const std::optional<TReplay> replay = TakeReplayRequest()) {
+        if (replay->Game < 0 || replay->Game >= GameCount())
+            return;
+        lstGames->setCurrentRow(replay->Game);
+        TGameForm::SetFirstHand(replay->HandNumber, replay->ScoreSystem);
+        const bool opened = OpenGameWindow(replay->Game, this);
+        TGameForm::SetFirstHand(NewRandomHand);
+        if (!opened)
+            return;
+        show();
+        lstGamesClick();
+    }
 }
 
 void TPokerMainForm::btnRulesClick() {
@@ -379,6 +401,12 @@ void TPokerMainForm::mnuStatisticsClick() {
     if (TStatsDialogForm* stats = SharedStatsDialog())
         ExecOver(*stats, this);
     lstGamesClick();
+    PlayRequestedDeal();
+}
+
+void TPokerMainForm::mnuHistoryClick() {
+    ShowHistory(this, lstGames->currentRow());
+    PlayRequestedDeal();
 }
 
 void TPokerMainForm::Exit1Click() {
@@ -411,6 +439,7 @@ void TPokerMainForm::FormClose() {
     FreeWallpaperBitmap();
     const TWindowPlacement placement = WindowPlacementOf(this);
     RunReportingErrors([&] { SaveWindowPlacement("Main", placement); });
+    CloseHandHistory();
     CloseGameData();
     TCardImages::FreeCardBitmaps();
     THelpViewerForm::Release();

@@ -59,6 +59,7 @@ public:
     void btnRulesClick();
     void mnuOptionsClick();
     void mnuStatisticsClick();
+    void mnuHistoryClick();
     void Exit1Click();
     void Contents1Click();
     void mnuVisitBrenvikOnTheWebClick();
@@ -85,6 +86,7 @@ public:
     QMenu* Game1;
     QAction* mnuOptions;
     QAction* mnuStatistics;
+    QAction* mnuHistory;
     QAction* Exit1;
     QMenu* Help1;
     QAction* Contents1;
@@ -105,6 +107,9 @@ private:
     void BuildMenu();
     void BuildClient();
     void SetWindowColor(int colorValue);
+    // Plays the deal chosen in the history window, if one was, as Play does
+    // (and then any deal chosen while it was played).
+    void PlayRequestedDeal();
     // Shows the selected game's picture.  The first is drawn just after the
     // launcher's first paint, so that drawing it never delays the start.
     void ShowGamePicture(int game);

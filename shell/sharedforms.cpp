@@ -2,6 +2,7 @@
 #include "shell/sharedforms.h"
 
 #include "games/framework/window/selecthand.h"
+#include "shell/historywindow.h"
 #include "shell/optionsdialog.h"
 #include "shell/statsdialog.h"
 
@@ -45,4 +46,12 @@ TOptionsDialogForm* SharedOptionsDialog() {
         OptionsDialogForm = current->options_.get();
     }
     return current->options_.get();
+}
+
+THistoryWindow* SharedHistoryWindow() {
+    if (current == nullptr)
+        return nullptr;
+    if (!current->history_)
+        current->history_ = std::make_unique<THistoryWindow>();
+    return current->history_.get();
 }

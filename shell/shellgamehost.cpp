@@ -7,6 +7,7 @@
 #include "store/gamedata.h"
 #include "shell/catalogue.h"
 #include "shell/optionsdialog.h"
+#include "shell/replay.h"
 #include "resources/programresources.h"
 #include "games/framework/window/selecthand.h"
 #include "shell/sharedforms.h"
@@ -36,6 +37,11 @@ bool TShellGameHost::ShowOptions(QWidget* gameWindow) {
 void TShellGameHost::ShowStatistics(QWidget* gameWindow) {
     if (TStatsDialogForm* stats = SharedStatsDialog())
         ExecOver(*stats, gameWindow);
+    // A deal chosen in the history is played by the launcher once this game
+    // window has closed (after its question about a hand in play); a window
+    // the player keeps open drops the choice.
+    if (ReplayRequested() && (gameWindow == nullptr || !gameWindow->close()))
+        TakeReplayRequest();
 }
 
 void TShellGameHost::ShowHelp(QWidget*, int topic) {

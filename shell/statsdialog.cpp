@@ -5,8 +5,12 @@
 #include "ui/dialogframe.h"
 #include "ui/helpviewer.h"
 #include "ui/colorvalue.h"
+#include "shell/historywindow.h"
+#include "shell/replay.h"
 #include "store/gamedata.h"
+#include "store/history/history.h"
 
+#include <QAction>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -87,6 +91,10 @@ TStatsDialogForm::TStatsDialogForm(QWidget* parent) : QDialog(parent) {
         lblBestScore.push_back(
             cell(QStringLiteral("lblBestScore%1").arg(g), QStringLiteral("0"), 228, top, 57));
     }
+    // The rows answer a double-click with the game's history.
+    for (const auto* column : {&lblGameName, &lblNumGames, &lblAvgScore, &lblBestScore})
+        for (QLabel* label : *column)
+            label->installEventFilter(this);
 
     OKBtn = new QPushButton(QStringLiteral("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
@@ -105,6 +113,30 @@ TStatsDialogForm::TStatsDialogForm(QWidget* parent) : QDialog(parent) {
     connect(OKBtn, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
+
+    mnuHistory = new QAction(QStringLiteral("History..."), this);
+    mnuHistory->setObjectName(QStringLiteral("mnuHistory"));
+    connect(mnuHistory, &QAction::triggered, this, [this] { OpenHistory(-1); });
+    addAction(mnuHistory);
+    setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+bool TStatsDialogForm::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::MouseButtonDblClick) {
+        for (std::size_t g = 0; g < lblGameName.size(); ++g)
+            if (watched == lblGameName[g] || watched == lblNumGames[g] ||
+                watched == lblAvgScore[g] || watched == lblBestScore[g]) {
+                OpenHistory(static_cast<int>(g));
+                return true;
+            }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TStatsDialogForm::OpenHistory(int game) {
+    ShowHistory(this, game);
+    if (ReplayRequested())
+        accept();
 }
 
 void TStatsDialogForm::showEvent(QShowEvent* event) {
@@ -137,9 +169,18 @@ void TStatsDialogForm::FormShow() {
 void TStatsDialogForm::btnClearClick() {
     if (!AskYesNo(this, QStringLiteral("Are you sure you want to clear the statistics?")))
         return;
+    // The history is asked about only when it holds hands.
+    THandHistory* history = ProgramHistory();
+    const bool clearHistory =
+        history != nullptr && history->HasHands() &&
+        AskYesNo(this, QStringLiteral("Do you also want to clear the history of hands?"));
     // A refused write stops the clearing; the window then keeps what it showed.
     RunReportingErrors([this] {
         ClearGameStats();
         FormShow();
     });
+    if (clearHistory)
+        history->Clear();
+    if (const std::string notice = TakeHistoryNotice(); !notice.empty())
+        ShowErrorMessage(this, QString::fromLocal8Bit(notice));
 }

@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
-  libsndfile1-dev
+  libsndfile1-dev libsqlite3-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev
   libqt6multimedia6 libpulse0

@@ -3,7 +3,18 @@
 
 #include "store/gamedata.h"
 
-void RecordInStore(int game, int score) {
-    RecordGameResult(game, score);
-    SaveGameStats(game);
+#include <stdexcept>
+
+void RecordInStore(const TPlayedHand& hand) {
+    RecordGameResult(hand.Game, hand.Score);
+    try {
+        SaveGameStats(hand.Game);
+    } catch (...) {
+        // The history keeps the hand all the same.
+        AddToHistory(hand);
+        throw;
+    }
+    AddToHistory(hand);
+    if (const std::string notice = TakeHistoryNotice(); !notice.empty())
+        throw std::runtime_error(notice);
 }

@@ -5,6 +5,7 @@
 // with a recorder.
 #pragma once
 
+#include "store/history/history.h"
 #include "store/soundeffects.h"
 
 #include <string>
@@ -29,5 +30,7 @@ public:
     virtual void Changed(const TChangeNotice& notice) = 0;
 };
 
-// The statistics record through the store: RecordGameResult, then SaveGameStats.
-void RecordInStore(int game, int score);
+// The statistics record through the store (RecordGameResult, then
+// SaveGameStats), and the hand's row in the history of hands.  A refusal of
+// either is thrown, one message at a time.
+void RecordInStore(const TPlayedHand& hand);

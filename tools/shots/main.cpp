@@ -4,11 +4,17 @@
 // Each window is opened on a fresh store of its own, drawn, grabbed and
 // saved as a PNG.  With --looks, the launcher, the options window and a Poker
 // Squares game in play on four tables (Chalk, Burlap, white, black) instead;
-// run it with QT_SCALE_FACTOR=1.25 to see them at 125%.
+// run it with QT_SCALE_FACTOR=1.25 to see them at 125%.  With --history, the
+// history window (every game, one game's chart, 100,000 hands), the menus
+// that lead to it and a deal played again from it, at both card sizes.
 #include "shell/aboutbox.h"
 #include "ui/application.h"
 #include "cards/views/cardimages.h"
 #include "shell/catalogue.h"
+#include "shell/historywindow.h"
+#include "shell/historymodel.h"
+#include "store/history/history.h"
+#include "tests/logic/historyfill.h"
 #include "store/gamedata.h"
 #include "ui/helpviewer.h"
 #include "shell/optionsdialog.h"
@@ -21,7 +27,11 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTableView>
 #include <QMessageBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -110,13 +120,105 @@ void ShootLooks(const std::filesystem::path& store) {
     launcher.close();
 }
 
+// A player's history: Poker Squares getting better over 240 hands, some
+// hands of the other games, a few left unfinished.
+void RecordSomeHands() {
+    THandHistory* history = ProgramHistory();
+    std::uint32_t noise = 12345;
+    const auto next = [&noise] { return (noise = noise * 1103515245u + 12345u) >> 16; };
+    std::int64_t ended = 1'767'225'600; // a winter's day
+    for (int i = 0; i < 240; ++i) {
+        THistoryHand hand;
+        hand.Game = FillGames[i % 5 == 4 ? 1 + next() % 6 : 0];
+        hand.HandNumber = static_cast<int>(next() % 32767);
+        hand.ScoreSystem = i % 17 == 16 ? 0 : 2;
+        hand.Total = hand.Game == FillGames[0] ? static_cast<int>(150 + i / 2 + next() % 160) - 40
+                                               : static_cast<int>(next() % 400);
+        hand.Moves = 25;
+        hand.Seconds = 40 + next() % 200;
+        ended += hand.Seconds + 30 + next() % 600;
+        hand.Ended = ended;
+        hand.Finished = i % 13 != 7;
+        history->Add(hand);
+    }
+}
+
+void ShootHistory(const std::filesystem::path& store) {
+    TPokerMainForm launcher(store);
+    TSharedForms forms;
+    RecordSomeHands();
+    WriteIniInteger("Main", "State", 0);
+    WriteIniInteger("Main", "Width", 640);
+    WriteIniInteger("Main", "Height", 480);
+    WriteIniInteger("Main", "Left", 40);
+    WriteIniInteger("Main", "Top", 40);
+    SetOptions(0, 0);
+    launcher.show();
+    // The Game menu, open.
+    launcher.Game1->popup(launcher.mapToGlobal(launcher.menuBar()->geometry().bottomLeft()));
+    QTest::qWait(150);
+    Save(launcher.Game1, QStringLiteral("history-launcher-menu"));
+    launcher.Game1->hide();
+    // The statistics window's context menu.
+    TStatsDialogForm* stats = SharedStatsDialog();
+    stats->show();
+    QMenu context;
+    context.addActions(stats->actions());
+    context.popup(stats->mapToGlobal(QPoint(60, 60)));
+    QTest::qWait(150);
+    Save(&context, QStringLiteral("history-statistics-menu"));
+    context.hide();
+    stats->hide();
+
+    THistoryWindow* window = SharedHistoryWindow();
+    for (const int cardSize : {1, 0}) {
+        const QString size = cardSize == 0 ? QStringLiteral("small") : QStringLiteral("large");
+        WriteIniInteger("Options", "CardSize", cardSize);
+        window->Load();
+        window->cboGame->setCurrentIndex(0);
+        window->show();
+        Save(window, QStringLiteral("history-all-") + size);
+        window->Load(0);
+        window->tblHands->selectRow(2);
+        Save(window, QStringLiteral("history-squares-") + size);
+        window->hide();
+
+        // The deal of the row chosen, played again under its system.
+        const THistoryRow& row = window->Model->Shown(window->tblHands->currentIndex().row());
+        TGameForm::SetFirstHand(row.HandNumber, row.ScoreSystem);
+        WriteIniInteger("Poker Squares", "State", 0);
+        WriteIniInteger("Poker Squares", "Left", 20);
+        WriteIniInteger("Poker Squares", "Top", 20);
+        WriteIniInteger("Poker Squares", "Width", cardSize == 0 ? 560 : 700);
+        WriteIniInteger("Poker Squares", "Height", cardSize == 0 ? 400 : 560);
+        TPokerSquaresForm game(CatalogueRowOf<TPokerSquaresForm>().Traits);
+        game.show();
+        (void)QTest::qWaitForWindowExposed(&game);
+        Save(&game, QStringLiteral("history-replayed-") + size);
+        game.hide();
+    }
+    launcher.close();
+
+    // 100,000 hands.
+    QTemporaryDir many;
+    InitGameData(QDir(many.path()).filePath("Tressalo.INI").toStdString());
+    FillHistory(HistoryPathBeside(GameDataPath()), 100'000);
+    window->Load(0);
+    window->show();
+    Save(window, QStringLiteral("history-squares-100000"));
+    window->hide();
+    CloseHandHistory();
+    CloseGameData();
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     const bool looks = argc == 3 && QLatin1String(argv[2]) == QLatin1String("--looks");
-    if (argc != 2 && !looks) {
-        std::fprintf(stderr, "usage: tressalo_shots OUTPUT_FOLDER [--looks]\n");
+    const bool history = argc == 3 && QLatin1String(argv[2]) == QLatin1String("--history");
+    if (argc != 2 && !looks && !history) {
+        std::fprintf(stderr, "usage: tressalo_shots OUTPUT_FOLDER [--looks | --history]\n");
         return 2;
     }
     output.setPath(QString::fromLocal8Bit(argv[1]));
@@ -132,6 +234,10 @@ int main(int argc, char* argv[]) {
     const std::filesystem::path store = QDir(folder.path()).filePath("Tressalo.INI").toStdString();
     if (looks) {
         ShootLooks(store);
+        return 0;
+    }
+    if (history) {
+        ShootHistory(store);
         return 0;
     }
     {

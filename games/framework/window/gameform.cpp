@@ -22,15 +22,21 @@
 #include <QMenu>
 #include <QPainter>
 #include <QToolButton>
+#include <ctime>
 #include <utility>
 
 int TGameForm::firstHand = NewRandomHand;
+std::optional<int> TGameForm::firstScoreSystem;
 
 namespace {
 constexpr std::array<int, 6> StandardToolbarLefts = {8, 54, 99, 145, 190, 236};
 
 int StoredCardSize() {
     return ReadIniInteger("Options", "CardSize", OptionDefaults::CardSize);
+}
+
+int StoredScoreSystem() {
+    return ReadIniInteger("Options", "ScoreSystem", OptionDefaults::ScoreSystem);
 }
 } // namespace
 
@@ -190,7 +196,8 @@ void TGameForm::FormShow() {
     ReadTableSettings();
     ApplyWindowColor(look_.BackgroundType != 0);
     SetPileBackgrounds();
-    game_ptr_->ScoreSystem = ReadIniInteger("Options", "ScoreSystem", OptionDefaults::ScoreSystem);
+    ownSystem_ = std::exchange(firstScoreSystem, std::nullopt);
+    game_ptr_->ScoreSystem = ownSystem_.value_or(StoredScoreSystem());
     ShowScoringName();
     LoadGameStats(game_.Index);
     game_ptr_->DealHand(std::exchange(firstHand, NewRandomHand));
@@ -278,13 +285,17 @@ void TGameForm::btnHelpClick() {
 }
 
 void TGameForm::btnOptionsClick() {
+    const int savedSystem = StoredScoreSystem();
     const bool appearanceChanged = GameHost().ShowOptions(this);
     if (appearanceChanged)
         GameHost().RebuildWallpaper();
     ReadTableSettings();
     // The colour is taken whatever the background kind.
     ApplyWindowColor(false);
-    game_ptr_->ScoreSystem = ReadIniInteger("Options", "ScoreSystem", OptionDefaults::ScoreSystem);
+    // A system this window was opened with holds until another is saved.
+    if (StoredScoreSystem() != savedSystem)
+        ownSystem_.reset();
+    game_ptr_->ScoreSystem = ownSystem_.value_or(StoredScoreSystem());
     ShowScoringName();
     game_ptr_->Rescore();
     if (appearanceChanged) {
@@ -394,7 +405,16 @@ void TGameForm::RecordResult(int score) {
     // it is told and the game goes on (a new hand is still dealt, the window
     // still closes).
     try {
-        RecordInStore(game_.Index, score);
+        const TGame& game = *game_ptr_;
+        RecordInStore({.Game = game_.Index,
+                       .HandNumber = game.HandNumber(),
+                       .ScoreSystem = game.ScoreSystem,
+                       .Score = score,
+                       .Moves = game.MoveCount,
+                       // A hand that never ends by itself ends when it is left.
+                       .Finished = !game.HandInProgress() || !game.HandEndsByItself(),
+                       .Started = handDealt_,
+                       .Ended = std::time(nullptr)});
     } catch (const std::exception& error) {
         ReportStoreError(error);
     }
@@ -432,10 +452,12 @@ void TGameForm::Changed(const TChangeNotice& notice) {
     // dropped.
     const bool hinted = hint_->Shown().has_value();
     hint_->Clear();
-    if (notice.HandDealt)
+    if (notice.HandDealt) {
+        handDealt_ = std::time(nullptr);
         setWindowTitle(QStringLiteral("%1 [Hand Number %2]")
                            .arg(GameDisplayName())
                            .arg(game_ptr_->HandNumber()));
+    }
     for (int pile : notice.Piles)
         ShowPile(pile);
     if (notice.Scores)

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <exception>
 #include <initializer_list>
 #include <optional>
@@ -89,8 +90,14 @@ public:
     TTableLayout& Table() { return table_; }
 
     // The next game window shown deals this hand number first instead of a
-    // new random hand (the command line's --deal); it is used once.
-    static void SetFirstHand(int handNumber) { firstHand = handNumber; }
+    // new random hand (the command line's --deal, a deal played again from
+    // the history); it is used once.  With a scoring system, that window
+    // plays under it instead of the saved option, which is left as it is,
+    // until the player saves another system in the options window.
+    static void SetFirstHand(int handNumber, std::optional<int> scoreSystem = std::nullopt) {
+        firstHand = handNumber;
+        firstScoreSystem = scoreSystem;
+    }
 
     // Esc does not close a game window; closing goes through the question.
     void reject() override;
@@ -186,6 +193,9 @@ private:
     bool shown_ = false;
     bool dealing_ = false; // a new hand is being dealt: the deck repaints at once
     int storeErrors_ = 0;  // refused store writes told so far
+    std::int64_t handDealt_ = 0;     // when the hand in play was dealt (seconds since 1970)
+    std::optional<int> ownSystem_;   // the scoring system this window was opened with
 
     static int firstHand;
+    static std::optional<int> firstScoreSystem;
 };

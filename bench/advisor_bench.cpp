@@ -17,11 +17,13 @@
 // after 100 moves in a hand that never ends by itself (Poker Shuffle) and
 // 2000 in any other.  advisor plays the game's move advisor (its Hint),
 // asked as the window asks; a hand ends too when it has nothing to suggest.
-// Poker Squares' advisor takes --ms-per-move, and --rounds for a fixed
-// number of random orders instead of a time; Poker Squares also has lines
+// --ms-per-move limits each advice's time, and --rounds sets a fixed amount
+// of work instead (Poker Squares: random orders; the play-out advisors:
+// guesses at the unseen cards), so that runs repeat; Poker Squares also has lines
 // (as the advisor's play-outs play: greedy on the learned line values).
 #include "games/advisor/squaresadvisor.h"
 #include "games/framework/gamebase.h"
+#include "games/framework/greedymove.h"
 #include "games/framework/scratchgame.h"
 #include "games/framework/silentoutside.h"
 #include "games/pokersquares/pokersquares.h"
@@ -33,7 +35,6 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
-#include <climits>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -53,35 +54,6 @@ enum class Player { Advisor, Greedy, Lines, Random };
 // other hand (which rearranging alone could make endless).
 constexpr int RandomMovesWithoutEnd = 100;
 constexpr int RandomMovesAtMost = 2000;
-
-// A card moved from one place to another: play that may go on for ever.
-bool Rearranges(const TMove& move) {
-    return move.Kind == TMoveKind::Drag && move.From >= 0;
-}
-
-// The listed move after which the total is highest, ties by the list's
-// order; each is tried and taken back.  Null when nothing raises the total
-// and the best is only a rearrangement: the player deals again.
-const TMove* GreedyMove(TGame& game, const std::vector<TMove>& moves) {
-    const TGameContext here = game.Position();
-    const int handNumber = game.HandNumber();
-    const int before = game.TotalScore;
-    const TMove* best = nullptr;
-    int bestTotal = INT_MIN;
-    for (const TMove& move : moves) {
-        game.MakeMove(move);
-        if (game.TotalScore > bestTotal) {
-            best = &move;
-            bestTotal = game.TotalScore;
-        }
-        game.SetPosition(here);
-        // A move that turns the next deck of a turn draws a new number.
-        game.Deck().HandNumber = handNumber;
-    }
-    if (best != nullptr && bestTotal <= before && Rearranges(*best))
-        return nullptr;
-    return best;
-}
 
 bool ParseDeals(const char* text, int& first, int& last) {
     return std::sscanf(text, "%d-%d", &first, &last) == 2 && first >= 1 && last >= first;
@@ -103,6 +75,7 @@ int main(int argc, char** argv) {
     int ms = DefaultAdviceMilliseconds;
     Player player = Player::Advisor;
     int rounds = 0;
+    bool msGiven = false;
     int gameIndex = 0;
     for (int i = 1; i < argc; ++i) {
         const bool more = i + 1 < argc;
@@ -119,6 +92,7 @@ int main(int argc, char** argv) {
             system = std::atoi(argv[++i]);
         } else if (std::strcmp(argv[i], "--ms-per-move") == 0 && more) {
             ms = std::max(1, std::atoi(argv[++i]));
+            msGiven = true;
         } else if (std::strcmp(argv[i], "--player") == 0 && more) {
             const std::string name = argv[++i];
             if (name == "greedy")
@@ -155,6 +129,8 @@ int main(int argc, char** argv) {
     // player knows.
     const std::unique_ptr<TMoveAdvisor> advisor =
         player == Player::Advisor && squares == nullptr ? row.Traits.MakeAdvisor() : nullptr;
+    if (advisor && (msGiven || rounds > 0))
+        advisor->Limit(ms, rounds);
     const std::atomic<bool> neverCancelled{false};
     game->ScoreSystem = system;
     std::vector<double> scores;
@@ -175,11 +151,21 @@ int main(int argc, char** argv) {
             const double cpuStart = ThreadCpuMilliseconds();
             TMove move;
             if (advisor) {
-                const std::optional<TMoveAdvice> advice =
+                std::optional<TMoveAdvice> advice =
                     AskAdvisor(*advisor, row.Traits.MakeRules, RequestFor(*game), neverCancelled);
                 // No advice: nothing left worth doing; the player deals again.
                 if (!advice)
                     break;
+                // The hint shows a plan at once (the holds and the draw):
+                // the player makes all of it.
+                for (std::size_t m = 1; m < advice->Plan.size(); ++m) {
+                    if (!game->MakeMove(advice->Move)) {
+                        std::fprintf(stderr, "advisor_bench: deal %d: %s was refused\n", deal,
+                                     MoveText(advice->Move).c_str());
+                        return 1;
+                    }
+                    advice->Move = advice->Plan[m];
+                }
                 move = advice->Move;
             } else if (player == Player::Advisor) {
                 TAdviceLimits limits;
@@ -191,8 +177,8 @@ int main(int argc, char** argv) {
             } else if (player == Player::Lines) {
                 move = TMove::PlaceCard(PlayOutChoice(SquaresPositionOf(*squares), system));
             } else if (player == Player::Greedy) {
-                const TMove* best = GreedyMove(*game, moves);
-                if (best == nullptr)
+                const std::optional<TMove> best = GreedyMove(*game, moves);
+                if (!best)
                     break;
                 move = *best;
             } else {

@@ -9,7 +9,9 @@
 #include "games/pokersquares/window/pokersquaresform.h"
 #include "games/pokeryacht/window/pokeryachtform.h"
 #include "games/framework/gamebase.h"
+#include "games/framework/holdhandplans.h"
 #include "games/framework/moveadvisor.h"
+#include "games/framework/rolloutadvisor.h"
 #include "games/pokersquares/squaresmoveadvisor.h"
 #include "store/gamedata.h"
 
@@ -50,28 +52,33 @@ std::vector<TGameInfo>& Rows() {
                 "Poker Elimination", 170, {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, 52,
                 "This game is a mixture of the best elements of Poker Squares and Poker "
                 "Shuffle, requiring a bit of the skills and strategy of each.",
-                "a mixture of Poker Squares and Poker Shuffle."),
+                "a mixture of Poker Squares and Poker Shuffle.",
+                &MakeRolloutAdvisor),
             Row<TPokerPuzzleForm, TPokerPuzzleGame>(
                 "Poker Puzzle", 175, {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, 52,
                 "A poker version of the classic 'fifteen puzzle' game, where cards are moved in "
                 "a 5 x 5 grid, using a single open space, in order to create poker hands.  As "
                 "hands are created, they are cashed in.",
-                "the fifteen puzzle with cards, cashing in hands as they are made."),
+                "the fifteen puzzle with cards, cashing in hands as they are made.",
+                &MakeRolloutAdvisor),
             Row<TPokerColumnsForm, TPokerColumnsGame>(
                 "Poker Columns", 165, {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, 52,
                 "Cross Poker and Tetris, and this is what you get, a unique solitaire with "
                 "intriguing card movement and strategy.",
-                "drop cards into columns where they fall, and cash in full rows and columns."),
+                "drop cards into columns where they fall, and cash in full rows and columns.",
+                &MakeRolloutAdvisor),
             Row<TPokerHoldemForm, TPokerHoldemGame>(
                 "Poker Holdem", 172, {{576, 392}, {699, 427}, {624, 458}, {770, 498}}, 52,
                 "Think 'Video Poker Meets Solitaire', and you\u2019ll have a pretty good concept "
                 "of the idea behind this interesting two-deck poker patience.",
-                "hold and discard as in video poker, drawing from two decks."),
+                "hold and discard as in video poker, drawing from two decks.",
+                &MakeHoldHandAdvisor),
             Row<TPokerYachtForm, TPokerYachtGame>(
                 "Poker Yacht", 187, {{486, 464}, {598, 468}, {625, 575}, {625, 575}}, 52,
                 "A version of the popular Poker Dice game played with cards instead of dice, "
                 "using a short deck of 24 cards.",
-                "poker dice played with a short deck of 24 cards."),
+                "poker dice played with a short deck of 24 cards.",
+                &MakeHoldHandAdvisor),
         };
         for (std::size_t i = 0; i < games.size(); ++i)
             games[i].Traits.Index = static_cast<int>(i);

@@ -36,4 +36,7 @@ public:
     // when the answer is no longer wanted.  Nothing when no move is listed
     // or the search was cancelled.
     virtual std::optional<TMoveAdvice> Advise(TGame& game, const std::atomic<bool>& cancel) = 0;
+    // The bench's limits for the search: processor milliseconds per answer,
+    // or (rounds > 0) a fixed amount of work, so that runs repeat.
+    virtual void Limit(int /*milliseconds*/, int /*rounds*/) {}
 };

@@ -1,0 +1,172 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "games/framework/rolloutadvisor.h"
+
+#include "cards/dealrandom.h"
+#include "games/framework/gamebase.h"
+#include "games/framework/greedymove.h"
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdint>
+#include <random>
+#include <string>
+
+namespace {
+
+// A hand played out longer than this has stopped making progress.
+constexpr int PlayOutMovesAtMost = 400;
+
+// The spots of a snapshot that hold cards the player cannot see.
+std::vector<TSlotState*> UnseenSpots(TGameContext& position, const TGame& game) {
+    std::vector<TSlotState*> spots;
+    auto add = [&spots](TSlotState& slot) {
+        if (slot.CardNumber >= 0 && slot.FaceUp == 0)
+            spots.push_back(&slot);
+    };
+    for (int place = 0; place < game.PlaceCount(); ++place)
+        add(position.Places[place]);
+    for (int j = 0; j < game.StockRecord(); ++j)
+        add(position.Stock[j]);
+    return spots;
+}
+
+// One guess at the unseen cards: the position with them dealt afresh among
+// their spots.
+TGameContext Guess(const TGameContext& root, const TGame& game, std::uint32_t seed) {
+    TGameContext guess = root;
+    std::vector<TSlotState*> spots = UnseenSpots(guess, game);
+    std::vector<std::int8_t> cards;
+    cards.reserve(spots.size());
+    for (const TSlotState* spot : spots)
+        cards.push_back(spot->CardNumber);
+    std::mt19937 generator(seed);
+    std::shuffle(cards.begin(), cards.end(), generator);
+    for (std::size_t i = 0; i < spots.size(); ++i)
+        spots[i]->CardNumber = cards[i];
+    return guess;
+}
+
+// The moves that score in the games played out: every other move only
+// prepares one of these.
+bool Scores(const TMove& move) {
+    return move.Kind == TMoveKind::CashIn || move.Kind == TMoveKind::CashInHand ||
+           move.Kind == TMoveKind::ScoreCategory;
+}
+
+// The play-outs' player: the greedy player, quickly.  Only the moves that
+// score are tried; the one that raises the total most is made, and where
+// none does, the first listed move that is no mere rearrangement (the
+// greedy player would rather deal again than rearrange).
+std::optional<TMove> PlayOutMove(TGame& game, const std::vector<TMove>& moves) {
+    std::vector<TMove> scoring;
+    for (const TMove& move : moves)
+        if (Scores(move))
+            scoring.push_back(move);
+    const std::optional<TTriedMove> best = BestTriedMove(game, scoring);
+    if (best && best->Total > game.TotalScore)
+        return best->Move;
+    for (const TMove& move : moves)
+        if (!Rearranges(move))
+            return move;
+    return std::nullopt;
+}
+
+// The total the plan reaches from the guess, the greedy player playing the
+// rest of the hand; nothing when a move of the plan is refused or the
+// search is cancelled.
+std::optional<int> PlayOut(TGame& game, const TGameContext& guess, int handNumber,
+                           std::uint32_t futureSeed, const TPlan& plan,
+                           const std::atomic<bool>& cancel) {
+    game.SetPosition(guess);
+    game.Deck().HandNumber = handNumber;
+    // Every plan meets the same later deals.
+    DealRandom::Seed(futureSeed);
+    for (const TMove& move : plan)
+        if (!game.MakeMove(move))
+            return std::nullopt;
+    for (int made = 0; made < PlayOutMovesAtMost; ++made) {
+        if (cancel.load(std::memory_order_relaxed))
+            return std::nullopt;
+        const std::vector<TMove> moves = game.LegalMoves();
+        if (moves.empty())
+            break;
+        const std::optional<TMove> move = PlayOutMove(game, moves);
+        if (!move || !game.MakeMove(*move))
+            break;
+    }
+    return game.TotalScore;
+}
+
+} // namespace
+
+std::vector<TPlan> EachMoveAlone(TGame& game) {
+    std::vector<TPlan> plans;
+    for (const TMove& move : game.LegalMoves())
+        plans.push_back({move});
+    return plans;
+}
+
+void TRolloutAdvisor::Limit(int milliseconds, int rounds) {
+    milliseconds_ = std::max(1, milliseconds);
+    rounds_ = std::max(0, rounds);
+}
+
+std::optional<TMoveAdvice> TRolloutAdvisor::Advise(TGame& game, const std::atomic<bool>& cancel) {
+    const std::vector<TPlan> plans = plans_(game);
+    if (plans.empty())
+        return std::nullopt;
+    const TGameContext root = game.Position();
+    const int handNumber = game.HandNumber();
+    const auto deadline =
+        std::chrono::steady_clock::now() + std::chrono::milliseconds(milliseconds_);
+    std::vector<double> sums(plans.size(), 0.0);
+    std::vector<double> round(plans.size(), 0.0);
+    std::vector<bool> refused(plans.size(), false);
+    auto outOfTime = [&] {
+        return rounds_ == 0 && std::chrono::steady_clock::now() >= deadline;
+    };
+    int rounds = 0;
+    // Whole rounds only, every plan judged on the same guesses: a round the
+    // time runs out in is dropped, unless it is the first.
+    while (rounds_ > 0 ? rounds < rounds_ : rounds == 0 || !outOfTime()) {
+        const auto seed = static_cast<std::uint32_t>(rounds + 1);
+        const TGameContext guess = Guess(root, game, seed * 2654435761u);
+        bool whole = true;
+        for (std::size_t p = 0; p < plans.size() && whole; ++p) {
+            if (refused[p])
+                continue;
+            const std::optional<int> total =
+                PlayOut(game, guess, handNumber, seed * 40503u, plans[p], cancel);
+            if (cancel.load())
+                return std::nullopt;
+            if (total)
+                round[p] = *total;
+            else
+                refused[p] = true;
+            whole = rounds == 0 || !outOfTime();
+        }
+        if (!whole)
+            break;
+        for (std::size_t p = 0; p < plans.size(); ++p)
+            sums[p] += round[p];
+        ++rounds;
+    }
+    game.SetPosition(root);
+    game.Deck().HandNumber = handNumber;
+    std::optional<std::size_t> best;
+    for (std::size_t p = 0; p < plans.size(); ++p)
+        if (!refused[p] && (!best || sums[p] > sums[*best]))
+            best = p;
+    if (!best)
+        return std::nullopt;
+    const int expected = static_cast<int>(std::lround(sums[*best] / rounds));
+    TMoveAdvice advice{plans[*best].front(), expected, "expected total " + std::to_string(expected)};
+    if (plans[*best].size() > 1)
+        advice.Plan = plans[*best];
+    return advice;
+}
+
+std::unique_ptr<TMoveAdvisor> MakeRolloutAdvisor() {
+    return std::make_unique<TRolloutAdvisor>();
+}

@@ -13,6 +13,10 @@ public:
     // limits.Cancel is set by each request.
     explicit TSquaresMoveAdvisor(const TAdviceLimits& limits = {}) : limits_(limits) {}
     std::optional<TMoveAdvice> Advise(TGame& game, const std::atomic<bool>& cancel) override;
+    void Limit(int milliseconds, int rounds) override {
+        limits_.Milliseconds = milliseconds;
+        limits_.Rounds = rounds;
+    }
 
 private:
     TAdviceLimits limits_;

@@ -103,7 +103,7 @@ TEST_F(PokerColumnsWindow, OpensWithTheWholeDeckTheCashInPanelAndTheHandSheet) {
     for (const QAction* action : form->PopupMenu1->actions())
         captions << action->text();
     EXPECT_EQ(captions, QStringList({"Cash In", "&Undo", "&New Hand", "&Redeal Hand",
-                                     "&Select Hand...", "E&xit"}));
+                                     "&Select Hand...", "&Hint", "E&xit"}));
     EXPECT_FALSE(form->CashIn->mnuCashInEntry->isVisible());
     EXPECT_FALSE(form->mnuUndo->isEnabled());
     EXPECT_EQ(form->Panel4->lblScorePosition[1]->text(), "Hand #1");

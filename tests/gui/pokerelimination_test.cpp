@@ -79,7 +79,7 @@ TEST_F(PokerEliminationWindow, OpensWithTheWholeDeckAndAnEmptyScoreSheet) {
     for (const QAction* action : form->PopupMenu1->actions())
         captions << action->text();
     EXPECT_EQ(captions, QStringList({"Cash In", "&Undo", "&New Hand", "&Redeal Hand",
-                                     "&Select Hand...", "E&xit"}));
+                                     "&Select Hand...", "&Hint", "E&xit"}));
     EXPECT_FALSE(form->CashIn->mnuCashInEntry->isVisible());
     EXPECT_EQ(form->Panel4->lblScorePosition[1]->text(), "Hand #1");
     EXPECT_EQ(form->Panel4->lblScorePosition[10]->text(), "Hand #10");

@@ -83,7 +83,8 @@ TEST_F(PokerHoldemWindow, OpensWithTheHandTheStockAndAnEmptySheet) {
     for (const QAction* action : form->PopupMenu1->actions())
         captions << action->text();
     EXPECT_EQ(captions,
-              QStringList({"&Undo", "&New Hand", "&Redeal Hand", "&Select Hand...", "E&xit"}));
+              QStringList({"&Undo", "&New Hand", "&Redeal Hand", "&Select Hand...", "&Hint",
+                           "E&xit"}));
     Key(Qt::Key_F1);
     EXPECT_EQ(host.helpTopics, std::vector<int>{172});
 }

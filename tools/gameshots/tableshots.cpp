@@ -3,15 +3,19 @@
 // wallpaper and on a light colour, saved as screenshots:
 //   tableshots OUTDIR [WIDTH HEIGHT [GAME]]
 //   tableshots OUTDIR --dialogs
+//   tableshots OUTDIR --hints
 // Without a size each window has its base size for the card size (fitted
 // cards: the large cards' base size); with one, every window has that client
 // size.  GAME (0 to 6) shoots that game alone.  With --dialogs, the
 // statistics, Select Hand and options windows and a question opened over a
 // game window, the whole screen each (run it under a window manager to see
-// their title bars).  Run it under Xvfb with a screen larger than the size
+// their title bars).  With --hints, every game a few moves in with its
+// Hint shown, at small and large cards.  Run it under Xvfb with a screen larger than the size
 // asked.
 #include "cards/views/cardimages.h"
+#include "games/framework/gamebase.h"
 #include "games/framework/window/gameform.h"
+#include "games/framework/window/gamehint.h"
 #include "games/pokerholdem/window/pokerholdemform.h"
 #include "games/pokersquares/window/pokersquaresform.h"
 #include "games/pokeryacht/window/pokeryachtform.h"
@@ -132,6 +136,38 @@ void ShootDialogs(const QString& folder) {
     form.hide();
 }
 
+// Each game a few moves into a hand with the hint it gives then.
+void ShootHints(const QString& folder) {
+    WriteIniInteger("Options", "BackgroundType", 1);
+    WriteIniInteger("Options", "ImageNum", 11);
+    for (const TGameInfo& game : GameCatalogue()) {
+        for (int cardSize : {0, 1}) {
+            WriteIniInteger("Options", "CardSize", cardSize);
+            GameHost().RebuildWallpaper();
+            PlaceShotWindow(game.Name().c_str(), 700, 560);
+            std::unique_ptr<TGameForm> form = game.MakeWindow(game.Traits, nullptr);
+            const TSize base = form->Table().BaseWindowSize();
+            form->resize(base.Width, base.Height);
+            form->show();
+            (void)QTest::qWaitForWindowExposed(form.get());
+            form->StartNewHand(3);
+            for (int i = 0; i < 3; ++i)
+                form->Game().MakeMove(form->Game().LegalMoves().front());
+            form->mnuHintClick();
+            (void)QTest::qWaitFor([&] { return form->Hint().Shown().has_value(); }, 5000);
+            QTest::qWait(3 * TTableLayout::CardSettleMilliseconds);
+            const QString file = QStringLiteral("%1/hint-%2-%3.png")
+                                     .arg(folder, QString::number(game.Traits.Index),
+                                          QLatin1String(SizeNames[cardSize]));
+            form->grab().save(file);
+            std::printf("%s  %s: %s\n", qPrintable(file), game.Name().c_str(),
+                        form->Hint().Shown() ? MoveText(form->Hint().Shown()->Move).c_str()
+                                             : "no hint");
+            form->hide();
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -148,6 +184,10 @@ int main(int argc, char* argv[]) {
     ConnectGameWindows();
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("--dialogs")) {
         ShootDialogs(session.Folder());
+        return 0;
+    }
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("--hints")) {
+        ShootHints(session.Folder());
         return 0;
     }
     for (const TGameInfo& game : GameCatalogue()) {

@@ -66,7 +66,7 @@ void TGameHint::Show(const TMoveAdvice& advice) {
 }
 
 void TGameHint::Place() {
-    std::optional<QRect> first;
+    std::vector<QRect> marked;
     for (std::size_t i = 0; i < marks_.size(); ++i) {
         THintMark* mark = marks_[i];
         QWidget* over = i < shownOver_.size() ? shownOver_[i] : nullptr;
@@ -76,35 +76,68 @@ void TGameHint::Place() {
         }
         // The target may sit in a panel: the mark lies in the table's frame.
         const QRect area(over->mapTo(table_, QPoint(0, 0)), over->size());
-        if (!first)
-            first = area;
+        marked.push_back(area);
         mark->setGeometry(area);
         mark->show();
         mark->raise();
     }
-    if (!shown_ || !first) {
+    if (!shown_ || marked.empty()) {
         badge_->hide();
         return;
     }
-    PlaceBadge(*first);
+    PlaceBadge(marked);
 }
 
-void TGameHint::PlaceBadge(const QRect& first) {
-    // Inside the first mark where it fits (a card), else just below it (a
-    // label, a button), or above it at the table's foot; never off the table.
-    badge_->SetLabel(QString::fromStdString(shown_->Label), first.height());
-    const QSize size = badge_->size();
-    QRect where(QPoint(0, 0), size);
-    if (first.width() >= size.width() + 8 && first.height() >= size.height() + 8) {
-        where.moveCenter(first.center());
-    } else {
-        where.moveTop(first.bottom() + 3);
-        where.moveLeft(first.center().x() - size.width() / 2);
-        if (where.bottom() > table_->height())
-            where.moveBottom(first.top() - 3);
+int TGameHint::Covered(const QRect& where) const {
+    int covered = 0;
+    for (const QWidget* child : table_->findChildren<QWidget*>()) {
+        if (!child->isVisible() || child == badge_ ||
+            std::find(marks_.begin(), marks_.end(), child) != marks_.end())
+            continue;
+        const QRect area(child->mapTo(table_, QPoint(0, 0)), child->size());
+        // What lies under the whole table is background; a panel counts
+        // once, not with each of its labels.
+        if (area.contains(table_->rect()) || child->parentWidget() != table_)
+            continue;
+        const QRect common = area.intersected(where);
+        covered += common.width() * common.height();
     }
-    where.moveLeft(std::clamp(where.left(), 0, std::max(0, table_->width() - size.width())));
-    badge_->move(where.topLeft());
+    return covered;
+}
+
+void TGameHint::PlaceBadge(const std::vector<QRect>& marked) {
+    // Inside a mark where it fits (a card), else just below or above one:
+    // wherever it covers least of the rest of the table, the first mark
+    // first; never off the table.
+    badge_->SetLabel(QString::fromStdString(shown_->Label), marked.front().height());
+    const QSize size = badge_->size();
+    const int widest = std::max(0, table_->width() - size.width());
+    auto at = [&](int centreX, int top) {
+        return QRect(QPoint(std::clamp(centreX - size.width() / 2, 0, widest), top), size);
+    };
+    std::vector<QRect> candidates;
+    for (const QRect& mark : marked) {
+        if (mark.width() >= size.width() + 8 && mark.height() >= size.height() + 8) {
+            candidates.push_back(at(mark.center().x(), mark.center().y() - size.height() / 2));
+            continue;
+        }
+        candidates.push_back(at(mark.center().x(), mark.bottom() + 3));
+        candidates.push_back(at(mark.center().x(), mark.top() - 3 - size.height()));
+    }
+    std::optional<QRect> chosen;
+    int least = 0;
+    for (const QRect& where : candidates) {
+        if (where.top() < 0 || where.bottom() >= table_->height())
+            continue;
+        const int covered = Covered(where);
+        if (!chosen || covered < least) {
+            chosen = where;
+            least = covered;
+        }
+    }
+    if (!chosen)
+        chosen = candidates.front();
+    badge_->move(chosen->topLeft());
     badge_->show();
     badge_->raise();
 }

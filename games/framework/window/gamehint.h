@@ -2,7 +2,7 @@
 // The Hint of a game window: asks the game's advisor off the window's thread,
 // shows the busy cursor when the answer takes a while, and marks what the
 // suggested move acts on, the first mark carrying the advice's label, until
-// the next change of the game.  Asking changes nothing in the game.
+// the next change of the game; the label sits where it hides nothing.  Asking changes nothing in the game.
 #pragma once
 
 #include "games/framework/gametraits.h"
@@ -49,7 +49,11 @@ public:
 
 private:
     void Show(const TMoveAdvice& advice);
-    void PlaceBadge(const QRect& first);
+    // marked: what the marks lie over, in the table's frame, first first.
+    void PlaceBadge(const std::vector<QRect>& marked);
+    // How much of the table's views, buttons and panels the badge would
+    // hide there (the marks and the background aside), in pixels.
+    int Covered(const QRect& where) const;
 
     QWidget* table_;
     TGameTraits game_;

@@ -14,8 +14,8 @@
 // the total most now, ties by the list's order.  A hand ends when its list
 // is empty, or when the player deals again: greedy when nothing raises the
 // total and the best move only moves a card from place to place, random
-// after 100 moves in a hand that never ends by itself (Poker Shuffle) and
-// 2000 in any other.  advisor plays the game's move advisor (its Hint),
+// after 100 moves in a hand that never ends by itself (Poker Shuffle), and
+// any player after 2000 (told on stderr).  advisor plays the game's move advisor (its Hint),
 // asked as the window asks; a hand ends too when it has nothing to suggest.
 // --ms-per-move limits each advice's time, and --rounds sets a fixed amount
 // of work instead (Poker Squares: random orders; the play-out advisors:
@@ -50,10 +50,10 @@ namespace {
 
 enum class Player { Advisor, Greedy, Lines, Random };
 
-// The random player's moves in a hand that never ends by itself, and in any
-// other hand (which rearranging alone could make endless).
+// The random player's moves in a hand that never ends by itself, and any
+// player's in a hand (which rearranging alone could make endless).
 constexpr int RandomMovesWithoutEnd = 100;
-constexpr int RandomMovesAtMost = 2000;
+constexpr int MovesAtMost = 2000;
 
 bool ParseDeals(const char* text, int& first, int& last) {
     return std::sscanf(text, "%d-%d", &first, &last) == 2 && first >= 1 && last >= first;
@@ -144,9 +144,14 @@ int main(int argc, char** argv) {
             const std::vector<TMove> moves = game->LegalMoves();
             if (moves.empty())
                 break;
-            if (player == Player::Random &&
-                made >= (game->HandEndsByItself() ? RandomMovesAtMost : RandomMovesWithoutEnd))
+            if (player == Player::Random && !game->HandEndsByItself() &&
+                made >= RandomMovesWithoutEnd)
                 break;
+            // A player that never ends a hand would hold the bench for ever.
+            if (made >= MovesAtMost) {
+                std::fprintf(stderr, "advisor_bench: deal %d left after %d moves\n", deal, made);
+                break;
+            }
             const auto start = std::chrono::steady_clock::now();
             const double cpuStart = ThreadCpuMilliseconds();
             TMove move;

@@ -154,10 +154,22 @@ std::optional<TMoveAdvice> TRolloutAdvisor::Advise(TGame& game, const std::atomi
     }
     game.SetPosition(root);
     game.Deck().HandNumber = handNumber;
+    // A card moved from place to place has to earn its keep: it is advised
+    // only where it does better than every other plan and than dealing
+    // again now, so that the advice never goes round in circles.
     std::optional<std::size_t> best;
-    for (std::size_t p = 0; p < plans.size(); ++p)
-        if (!refused[p] && (!best || sums[p] > sums[*best]))
-            best = p;
+    std::optional<std::size_t> bestRearranging;
+    for (std::size_t p = 0; p < plans.size(); ++p) {
+        if (refused[p])
+            continue;
+        std::optional<std::size_t>& kind = Rearranges(plans[p].front()) ? bestRearranging : best;
+        if (!kind || sums[p] > sums[*kind])
+            kind = p;
+    }
+    const double stay = static_cast<double>(game.TotalScore) * rounds;
+    if (bestRearranging && sums[*bestRearranging] > stay &&
+        (!best || sums[*bestRearranging] > sums[*best]))
+        best = bestRearranging;
     if (!best)
         return std::nullopt;
     const int expected = static_cast<int>(std::lround(sums[*best] / rounds));

@@ -4,13 +4,15 @@
 //   tableshots OUTDIR [WIDTH HEIGHT [GAME]]
 //   tableshots OUTDIR --dialogs
 //   tableshots OUTDIR --hints
+//   tableshots OUTDIR --keys
 // Without a size each window has its base size for the card size (fitted
 // cards: the large cards' base size); with one, every window has that client
 // size.  GAME (0 to 6) shoots that game alone.  With --dialogs, the
 // statistics, Select Hand and options windows and a question opened over a
 // game window, the whole screen each (run it under a window manager to see
 // their title bars).  With --hints, every game a few moves in with its
-// Hint shown, at small and large cards.  Run it under Xvfb with a screen larger than the size
+// Hint shown, at small and large cards; with --keys, with the keyboard's
+// mark (and, where a card can be carried, a card lifted by Space).  Run it under Xvfb with a screen larger than the size
 // asked.
 #include "cards/views/cardimages.h"
 #include "games/framework/gamebase.h"
@@ -34,6 +36,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <tuple>
 #include <utility>
 
 namespace {
@@ -168,6 +171,38 @@ void ShootHints(const QString& folder) {
     }
 }
 
+// Each game with the keyboard's mark moved a little way, and a card carried
+// where the game has one to carry.
+void ShootKeys(const QString& folder) {
+    WriteIniInteger("Options", "CardSize", 1);
+    for (const auto& [tableName, type, image] :
+         {std::tuple{"rocks", 1, 11}, std::tuple{"light", 0, 0}}) {
+        WriteIniInteger("Options", "BackgroundType", type);
+        WriteIniInteger("Options", "ImageNum", image);
+        WriteIniInteger("Options", "BGColor", 0xF0F0F0);
+        GameHost().RebuildWallpaper();
+        for (const TGameInfo& game : GameCatalogue()) {
+            PlaceShotWindow(game.Name().c_str(), 700, 560);
+            std::unique_ptr<TGameForm> form = game.MakeWindow(game.Traits, nullptr);
+            const TSize base = form->Table().BaseWindowSize();
+            form->resize(base.Width, base.Height);
+            form->show();
+            (void)QTest::qWaitForWindowExposed(form.get());
+            form->StartNewHand(3);
+            for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space,
+                                Qt::Key_Right})
+                QTest::keyClick(form.get(), key);
+            QTest::qWait(3 * TTableLayout::CardSettleMilliseconds);
+            const QString file = QStringLiteral("%1/keys-%2-%3.png")
+                                     .arg(folder, QString::number(game.Traits.Index),
+                                          QLatin1String(tableName));
+            form->grab().save(file);
+            std::printf("%s  %s\n", qPrintable(file), game.Name().c_str());
+            form->hide();
+        }
+    }
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
@@ -184,6 +219,10 @@ int main(int argc, char* argv[]) {
     ConnectGameWindows();
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("--dialogs")) {
         ShootDialogs(session.Folder());
+        return 0;
+    }
+    if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("--keys")) {
+        ShootKeys(session.Folder());
         return 0;
     }
     if (argc > 2 && QLatin1String(argv[2]) == QLatin1String("--hints")) {

@@ -87,3 +87,15 @@ std::vector<QWidget*> TCashInForm::HintTargets(const TMoveAdvice& advice) {
         return {CashIn->lblLines.at(static_cast<std::size_t>(advice.Move.From))};
     return TGameForm::HintTargets(advice);
 }
+
+std::vector<QWidget*> TCashInForm::KeyTargets() {
+    std::vector<QWidget*> targets = TGameForm::KeyTargets();
+    targets.insert(targets.end(), CashIn->lblLines.begin(), CashIn->lblLines.end());
+    return targets;
+}
+
+QWidget* TCashInForm::KeyTargetOf(const TMove& move) {
+    if (move.Kind == TMoveKind::CashIn)
+        return CashIn->lblLines.at(static_cast<std::size_t>(move.From));
+    return TGameForm::KeyTargetOf(move);
+}

@@ -17,6 +17,8 @@ class TScoreSheetPanel;
 class TCashInForm : public TGameForm {
     Q_OBJECT
 public:
+    std::vector<QWidget*> KeyTargets() override;
+    QWidget* KeyTargetOf(const TMove& move) override;
     // rowLefts, columnLefts: where the "Row" and "Col" labels stand.
     TCashInForm(const TGameTraits& game, QWidget* launcher, const std::array<int, 5>& rowLefts,
                 const std::array<int, 5>& columnLefts);

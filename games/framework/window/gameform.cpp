@@ -8,6 +8,7 @@
 #include "store/gamedata.h"
 #include "games/framework/window/gamehint.h"
 #include "games/framework/window/gamehost.h"
+#include "games/framework/window/keycursor.h"
 #include "games/framework/window/scoresheet.h"
 #include "hands/scoring.h"
 #include "ui/windowplacement.h"
@@ -49,7 +50,8 @@ TGameForm::TGameForm(const TGameTraits& game, QWidget* launcher)
       PopupMenu1(new QMenu(this)), game_(game), launcher_(launcher), table_(*this, game),
       hint_(new TGameHint(this, game, [this](const TMoveAdvice& advice) {
           return HintTargets(advice);
-      })) {
+      })),
+      keys_(MakeKeyCursor()) {
     // Closing a game window never ends the program: the launcher comes back.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -127,6 +129,28 @@ void TGameForm::BuildPopupMenu() {
         addAction(mnuHint);
     }
     mnuExit = entry("E&xit", "Exit this game", &TGameForm::btnExitClick);
+    AddCommandKeys();
+}
+
+void TGameForm::AddCommandKeys() {
+    // The toolbar's commands by the keys desktop programs use for them,
+    // shown in the popup menu where they have an entry; they work without
+    // it.
+    auto key = [this](QAction* action, const QKeySequence& keys) {
+        action->setShortcut(keys);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+    };
+    key(mnuUndo, QKeySequence(Qt::CTRL | Qt::Key_Z));
+    key(mnuNewHand, QKeySequence(Qt::Key_F2));
+    key(mnuExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
+    auto command = [this, &key](const QKeySequence& keys, void (TGameForm::*click)()) {
+        auto* action = new QAction(this);
+        key(action, keys);
+        connect(action, &QAction::triggered, this, click);
+    };
+    command(QKeySequence(Qt::CTRL | Qt::Key_I), &TGameForm::btnStatsClick);
+    command(QKeySequence(Qt::CTRL | Qt::Key_Comma), &TGameForm::btnOptionsClick);
 }
 
 void TGameForm::mnuHintClick() {
@@ -152,6 +176,7 @@ std::vector<QWidget*> TGameForm::HintTargets(const TMoveAdvice& advice) {
 void TGameForm::LayOutAll() {
     LayOutTable();
     hint_->Place();
+    keys_->Place();
 }
 
 void TGameForm::FinishCreate(TGame* game) {
@@ -235,6 +260,7 @@ void TGameForm::closeEvent(QCloseEvent* event) {
         return;
     }
     hint_->Clear();
+    keys_->Hide();
     FormClose();
     event->accept();
 }
@@ -472,6 +498,7 @@ void TGameForm::Changed(const TChangeNotice& notice) {
         HintChanged();
     if (mnuHint != nullptr)
         mnuHint->setEnabled(!game_ptr_->LegalMoves().empty());
+    keys_->Place();
 }
 
 void TGameForm::ShowPile(int pile) {

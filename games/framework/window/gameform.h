@@ -32,6 +32,7 @@ class QMenu;
 class QPixmap;
 class QToolButton;
 class TGameHint;
+class TKeyCursor;
 
 class TGameForm : public QDialog, protected TGameOutside {
     Q_OBJECT
@@ -82,6 +83,15 @@ public:
     // counted, recorded or played.
     void mnuHintClick();
     const TGameHint& Hint() const { return *hint_; }
+    // Play by keys: the mark the arrows move over the table.
+    const TKeyCursor& Keys() const { return *keys_; }
+    // Everything on the table a player can act on, in the table's order: by
+    // default the places, then the deck.
+    virtual std::vector<QWidget*> KeyTargets();
+    // The one widget a click on which makes this move (for a drag: where
+    // the card is lifted); null for none.  By default the places and the
+    // deck a card move starts or ends on.
+    virtual QWidget* KeyTargetOf(const TMove& move);
 
     void ShowScoringName();
     void SetPileBackgrounds();
@@ -173,6 +183,14 @@ private:
 
     void BuildToolbar();
     void BuildPopupMenu();
+    // Undo Ctrl+Z, New Hand F2, Exit Ctrl+Q, Statistics Ctrl+I, Options
+    // Ctrl+comma (Help F1 is the window's own key).
+    void AddCommandKeys();
+    // The keyboard's table: what Enter, Space and a drop by keys do.
+    TKeyCursor* MakeKeyCursor();
+    void KeyActivate(QWidget* target);
+    bool KeyCanLift(QWidget* target) const;
+    void KeyDrop(QWidget* from, QWidget* to);
     // The game's layout, and the hint's marks after it.
     void LayOutAll();
     void FormShow();
@@ -190,6 +208,7 @@ private:
     TTableLayout table_;
     TTableLook look_;
     TGameHint* hint_;
+    TKeyCursor* keys_;
     bool shown_ = false;
     bool dealing_ = false; // a new hand is being dealt: the deck repaints at once
     int storeErrors_ = 0;  // refused store writes told so far

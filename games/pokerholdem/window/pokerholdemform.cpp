@@ -263,3 +263,19 @@ std::vector<QWidget*> TPokerHoldemForm::HintTargets(const TMoveAdvice& advice) {
         return {btnCashIn};
     return HoldHintTargets(advice, *game_, CardPileView, btnDeal);
 }
+
+std::vector<QWidget*> TPokerHoldemForm::KeyTargets() {
+    std::vector<QWidget*> targets(btnHold.begin(), btnHold.end());
+    targets.push_back(btnDeal);
+    targets.push_back(btnCashIn);
+    return targets;
+}
+
+QWidget* TPokerHoldemForm::KeyTargetOf(const TMove& move) {
+    switch (move.Kind) {
+    case TMoveKind::ToggleHold: return btnHold.at(static_cast<std::size_t>(move.From));
+    case TMoveKind::Draw: return btnDeal;
+    case TMoveKind::CashInHand: return btnCashIn;
+    default: return nullptr;
+    }
+}

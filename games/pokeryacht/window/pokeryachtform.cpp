@@ -265,3 +265,19 @@ std::vector<QWidget*> TPokerYachtForm::HintTargets(const TMoveAdvice& advice) {
     }
     return HoldHintTargets(advice, *game_, CardPileView, btnDeal);
 }
+
+std::vector<QWidget*> TPokerYachtForm::KeyTargets() {
+    std::vector<QWidget*> targets(btnHold.begin(), btnHold.end());
+    targets.push_back(btnDeal);
+    targets.insert(targets.end(), lblHand.begin(), lblHand.end());
+    return targets;
+}
+
+QWidget* TPokerYachtForm::KeyTargetOf(const TMove& move) {
+    switch (move.Kind) {
+    case TMoveKind::ToggleHold: return btnHold.at(static_cast<std::size_t>(move.From));
+    case TMoveKind::Draw: return btnDeal;
+    case TMoveKind::ScoreCategory: return lblHand.at(static_cast<std::size_t>(move.From));
+    default: return nullptr;
+    }
+}

@@ -18,6 +18,8 @@ class QPushButton;
 class TPokerYachtForm : public TGameForm {
     Q_OBJECT
 public:
+    std::vector<QWidget*> KeyTargets() override;
+    QWidget* KeyTargetOf(const TMove& move) override;
     // game: the game\'s catalogue row.
     explicit TPokerYachtForm(const TGameTraits& game, QWidget* launcher = nullptr);
     // The launcher\'s picture of the game.

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The game window's play by keys: the keyboard's mark acts through the
+// game's listed moves, as the mouse does.
+#include "cards/views/cardimages.h"
+#include "games/framework/window/gameform.h"
+#include "games/framework/window/keycursor.h"
+
+#include <QPixmap>
+
+std::vector<QWidget*> TGameForm::KeyTargets() {
+    std::vector<QWidget*> targets(Tableau.begin(), Tableau.end());
+    if (DeckPileView != nullptr)
+        targets.push_back(DeckPileView);
+    return targets;
+}
+
+QWidget* TGameForm::KeyTargetOf(const TMove& move) {
+    switch (move.Kind) {
+    case TMoveKind::PlaceCard: return ViewOf(move.To);
+    case TMoveKind::Drag:
+    case TMoveKind::Slide:
+    case TMoveKind::PressDeck:
+    case TMoveKind::ToggleHold: return ViewOf(move.From);
+    default: return nullptr;
+    }
+}
+
+TKeyCursor* TGameForm::MakeKeyCursor() {
+    TKeyCursor::TTable table;
+    table.Targets = [this] { return KeyTargets(); };
+    table.Activate = [this](QWidget* target) { KeyActivate(target); };
+    table.CanLift = [this](QWidget* target) { return KeyCanLift(target); };
+    table.LiftedPicture = [this](QWidget* target) {
+        QPixmap picture;
+        const auto* view = qobject_cast<const TCardPileView*>(target);
+        if (const TCard* card = view ? view->Pile.CardAt(TCardPile::TopIndex) : nullptr)
+            TCardImages::GetCardBitmap(*card, picture);
+        return picture;
+    };
+    table.Drop = [this](QWidget* from, QWidget* to) { KeyDrop(from, to); };
+    return new TKeyCursor(this, std::move(table));
+}
+
+void TGameForm::KeyActivate(QWidget* target) {
+    // What a click there does: the first listed move made there.  Carrying
+    // is Space's; a click that makes no move does nothing.
+    for (const TMove& move : game_ptr_->LegalMoves())
+        if (move.Kind != TMoveKind::Drag && KeyTargetOf(move) == target) {
+            game_ptr_->MakeMove(move);
+            return;
+        }
+}
+
+bool TGameForm::KeyCanLift(QWidget* target) const {
+    const auto* view = qobject_cast<const TCardPileView*>(target);
+    if (view == nullptr || (view != DeckPileView && PlaceOf(view) < 0))
+        return false;
+    return game_ptr_->LiftsFrom(PileOf(view));
+}
+
+void TGameForm::KeyDrop(QWidget* from, QWidget* to) {
+    const auto* source = qobject_cast<const TCardPileView*>(from);
+    const auto* target = qobject_cast<const TCardPileView*>(to);
+    if (source == nullptr || target == nullptr || PlaceOf(target) < 0)
+        return;
+    // One move made by the rules, or nothing, as a drop with the mouse.
+    if (const std::optional<TMove> move = game_ptr_->DropMove(PileOf(source), PlaceOf(target)))
+        game_ptr_->MakeMove(*move);
+}

@@ -58,8 +58,9 @@ void OpenWebAddress(QWidget* parent, const QUrl& url) {
         return;
     const QString address = url.toString();
     TMessageBox box(QMessageBox::Information, ApplicationTitle(),
-                    QStringLiteral("No web browser could be started to show the page.\n\n"
-                                   "Its address, to copy into a browser:\n") +
+                    QCoreApplication::translate("Application",
+                                                "No web browser could be started to show the "
+                                                "page.\n\nIts address, to copy into a browser:\n") +
                         address,
                     QMessageBox::Ok, parent);
     // The address can be selected and copied from the message.

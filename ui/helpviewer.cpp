@@ -137,7 +137,7 @@ bool THelpViewerForm::ShowTopic(int number) {
     }
     txtTopic_->setHtml(
         QStringLiteral("<h2>%1</h2>%2").arg(topic.Title.toHtmlEscaped(), topic.Body));
-    setWindowTitle(QStringLiteral("%1 Help - %2").arg(ApplicationTitle(), topic.Title));
+    setWindowTitle(tr("%1 Help - %2").arg(ApplicationTitle(), topic.Title));
     return found;
 }
 
@@ -167,8 +167,8 @@ void THelpViewerForm::Show(const QString& helpFile, int topic) {
         instance_ = new THelpViewerForm(owner);
     if (!instance_->LoadHelpFile(helpFile)) {
         TMessageBox box(QMessageBox::Information, ApplicationTitle(),
-                        QStringLiteral("The help file %1 cannot be opened.\n"
-                                       "Help is not available.")
+                        THelpViewerForm::tr("The help file %1 cannot be opened.\n"
+                                            "Help is not available.")
                             .arg(helpFile),
                         QMessageBox::Ok, owner ? owner : QApplication::activeWindow());
         box.exec();

@@ -10,6 +10,7 @@
 #include "store/history/history.h"
 #include "ui/application.h"
 #include "ui/dialogframe.h"
+#include "ui/logictexts.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -261,6 +262,6 @@ void ShowHistory(QWidget* opener, int game) {
     window->Load(game);
     // A damaged file moved aside, or a history turned off, is told first.
     if (const std::string notice = TakeHistoryNotice(); !notice.empty())
-        ShowErrorMessage(opener, QString::fromLocal8Bit(notice));
+        ShowErrorMessage(opener, StoreMessageText(notice));
     ExecOver(*window, opener);
 }

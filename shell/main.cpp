@@ -12,6 +12,7 @@
 #include "shell/shellgamehost.h"
 #include "shell/startupprobe.h"
 #include "translations/translations.h"
+#include "ui/logictexts.h"
 
 #include <QApplication>
 #include <QFont>
@@ -127,8 +128,7 @@ int main(int argc, char* argv[]) {
             mainForm.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tressalo"),
-                              QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Tressalo"), StoreMessageText(error.what()));
         return 1;
     }
 }

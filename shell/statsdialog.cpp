@@ -9,6 +9,7 @@
 #include "shell/replay.h"
 #include "store/gamedata.h"
 #include "store/history/history.h"
+#include "ui/logictexts.h"
 
 #include <QAction>
 #include <QFrame>
@@ -181,5 +182,5 @@ void TStatsDialogForm::btnClearClick() {
     if (clearHistory)
         history->Clear();
     if (const std::string notice = TakeHistoryNotice(); !notice.empty())
-        ShowErrorMessage(this, QString::fromLocal8Bit(notice));
+        ShowErrorMessage(this, StoreMessageText(notice));
 }

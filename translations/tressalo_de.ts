@@ -326,6 +326,77 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Another copy of Tressalo kept it locked; a hand may be missing from the history.</source>
+        <translation>Eine andere Tressalo-Kopie hielt sie gesperrt; im Verlauf kann eine Runde fehlen.</translation>
+    </message>
+    <message>
+        <source>Hands are not added to the history until Tressalo is started again.</source>
+        <translation>Bis zum nächsten Start von Tressalo werden keine Runden in den Verlauf aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>%1 kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Das System meldet: %1</translation>
+    </message>
+    <message>
+        <source>SQLite says: %1</source>
+        <translation>SQLite meldet: %1</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The disk quota is used up.</source>
+        <translation>Das Speicherkontingent ist erschöpft.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Der Datenträger ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>Der Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Der Ordner existiert nicht.</translation>
+    </message>
+    <message>
+        <source>Settings and statistics cannot be kept: there is no folder of your own for Tressalo.INI (HOME is not set).</source>
+        <translation>Einstellungen und Statistik können nicht gespeichert werden: Es gibt keinen eigenen Ordner für Tressalo.INI (HOME ist nicht gesetzt).</translation>
+    </message>
+    <message>
+        <source>The program runs with its defaults.</source>
+        <translation>Das Programm läuft mit seinen Voreinstellungen.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read, so it is left as it is.</source>
+        <translation>Die Datei kann nicht gelesen werden und bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file, so it is left as it is.</source>
+        <translation>Sie ist keine gewöhnliche Datei und bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Die Datei ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, so it is left as it is.</source>
+        <translation>Sie ist größer als %1 MiB und bleibt daher unverändert.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tressalo, or another program, keeps the file locked.</source>
+        <translation>Eine andere Tressalo-Kopie oder ein anderes Programm hält die Datei gesperrt.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBoxForm</name>
     <message>
         <source>24-bit true color</source>
@@ -538,7 +609,7 @@ Die Hilfe ist nicht verfügbar.</translation>
     </message>
     <message>
         <source>Hand Number</source>
-        <translation>Rundennummer</translation>
+        <translation>Runde Nr.</translation>
     </message>
     <message>
         <source>Scoring</source>

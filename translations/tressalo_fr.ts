@@ -325,6 +325,77 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     </message>
 </context>
 <context>
+    <name>Store</name>
+    <message>
+        <source>Another copy of Tressalo kept it locked; a hand may be missing from the history.</source>
+        <translation>Une autre copie de Tressalo le gardait verrouillé ; une donne peut manquer dans l’historique.</translation>
+    </message>
+    <message>
+        <source>Hands are not added to the history until Tressalo is started again.</source>
+        <translation>Les donnes ne sont plus ajoutées à l’historique jusqu’au prochain démarrage de Tressalo.</translation>
+    </message>
+    <message>
+        <source>Unable to write to %1</source>
+        <translation>Impossible d’écrire dans %1</translation>
+    </message>
+    <message>
+        <source>The system says: %1</source>
+        <translation>Le système indique : %1</translation>
+    </message>
+    <message>
+        <source>SQLite says: %1</source>
+        <translation>SQLite indique : %1</translation>
+    </message>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The disk quota is used up.</source>
+        <translation>Le quota disque est épuisé.</translation>
+    </message>
+    <message>
+        <source>The disk is read-only.</source>
+        <translation>Le disque est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>Le dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>The folder does not exist.</source>
+        <translation>Le dossier n’existe pas.</translation>
+    </message>
+    <message>
+        <source>Settings and statistics cannot be kept: there is no folder of your own for Tressalo.INI (HOME is not set).</source>
+        <translation>Les réglages et statistiques ne peuvent pas être conservés : aucun dossier personnel pour Tressalo.INI (HOME n’est pas défini).</translation>
+    </message>
+    <message>
+        <source>The program runs with its defaults.</source>
+        <translation>Le programme utilise ses réglages par défaut.</translation>
+    </message>
+    <message>
+        <source>The file cannot be read, so it is left as it is.</source>
+        <translation>Le fichier ne peut pas être lu ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>It is not a regular file, so it is left as it is.</source>
+        <translation>Ce n’est pas un fichier ordinaire ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>The file is read-only.</source>
+        <translation>Le fichier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>It is larger than %1 MiB, so it is left as it is.</source>
+        <translation>Il dépasse %1 Mio ; il est laissé tel quel.</translation>
+    </message>
+    <message>
+        <source>Another copy of Tressalo, or another program, keeps the file locked.</source>
+        <translation>Une autre copie de Tressalo, ou un autre programme, garde le fichier verrouillé.</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBoxForm</name>
     <message>
         <source>24-bit true color</source>
@@ -537,7 +608,7 @@ L’aide n’est pas disponible.</translation>
     </message>
     <message>
         <source>Hand Number</source>
-        <translation>Numéro de donne</translation>
+        <translation>Donne n°</translation>
     </message>
     <message>
         <source>Scoring</source>
@@ -918,7 +989,7 @@ Indice : ligne %1, colonne %2, score final attendu %3</translation>
     </message>
     <message>
         <source>Hand Number:</source>
-        <translation>Numéro de donne :</translation>
+        <translation>N° de donne :</translation>
     </message>
     <message>
         <source>OK</source>

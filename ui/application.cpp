@@ -2,6 +2,7 @@
 #include "ui/application.h"
 
 #include "ui/dialogframe.h"
+#include "ui/logictexts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -92,7 +93,7 @@ bool RunReportingErrors(const std::function<void()>& step) {
         step();
         return true;
     } catch (const std::exception& error) {
-        ShowErrorMessage(QApplication::activeModalWidget(), QString::fromLocal8Bit(error.what()));
+        ShowErrorMessage(QApplication::activeModalWidget(), StoreMessageText(error.what()));
         return false;
     }
 }

@@ -44,6 +44,29 @@ QString LogicNumberText(const char* context, const std::string& text) {
     return lines.join(QLatin1Char('\r'));
 }
 
+QString StoreMessageText(const std::string& text) {
+    // The lines that end in a path or in another program's words keep them.
+    static const char* const prefixed[] = {"Unable to write to ",
+                                           "The system says: ", "SQLite says: "};
+    QStringList lines = QString::fromLocal8Bit(text).split(QLatin1Char('\n'));
+    for (QString& line : lines) {
+        bool done = false;
+        for (const char* prefix : prefixed) {
+            const QString start = QString::fromLatin1(prefix);
+            if (line.startsWith(start)) {
+                const QByteArray key = (start + QStringLiteral("%1")).toUtf8();
+                line = QCoreApplication::translate("Store", key.constData())
+                           .arg(line.mid(start.size()));
+                done = true;
+                break;
+            }
+        }
+        if (!done)
+            line = TranslateLine("Store", line);
+    }
+    return lines.join(QLatin1Char('\n'));
+}
+
 QString HandNameText(int category) {
     return LogicText("Hands", HandNames[static_cast<std::size_t>(category)]);
 }

@@ -16,5 +16,10 @@ QString LogicText(const char* context, const std::string& text);
 // translation is shown as it is.
 QString LogicNumberText(const char* context, const std::string& text);
 
+// A report of the store (a refused write, the history turned off): its lines
+// "Unable to write to <path>", "The system says: <the system's words>" and
+// the reasons in the context "Store", numbers as in LogicNumberText.
+QString StoreMessageText(const std::string& text);
+
 // The name of hand category 0..10 (HandNames).
 QString HandNameText(int category);

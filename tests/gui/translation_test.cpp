@@ -8,6 +8,7 @@
 #include "tests/gui/gamewindowtesting.h"
 #include "tests/gui/shelltesting.h"
 #include "translations/translations.h"
+#include "ui/logictexts.h"
 
 #include <QAction>
 #include <QDir>
@@ -187,6 +188,28 @@ TEST(Language, StandardButtonsSpeakItWhereQtHasTheTranslation) {
     QMessageBox english(QMessageBox::Question, QString(), QString(),
                         QMessageBox::Yes | QMessageBox::No);
     EXPECT_EQ(english.button(QMessageBox::Yes)->text(), QStringLiteral("&Yes"));
+}
+
+// The logic's texts are looked up with their numbers taken out and paths
+// kept; a text without a translation, and English, stay as they are.
+TEST(Language, LogicTextsKeepTheirNumbersAndPaths) {
+    const std::string refused = "Unable to write to /tmp/a1/Tressalo.INI\nIt is larger than 16 "
+                                "MiB, so it is left as it is.";
+    EXPECT_EQ(StoreMessageText(refused), QString::fromStdString(refused));
+    EXPECT_EQ(LogicNumberText("Games", "Score 63 to earn a bonus of 35 points.\rNew 7"),
+              QStringLiteral("Score 63 to earn a bonus of 35 points.\rNew 7"));
+    InstallTranslations(QStringLiteral("de"));
+    EXPECT_EQ(StoreMessageText(refused),
+              QStringLiteral("/tmp/a1/Tressalo.INI kann nicht geschrieben werden\n"
+                             "Sie ist größer als 16 MiB und bleibt daher unverändert."));
+    EXPECT_EQ(StoreMessageText("Unable to write to /x\nThe system says: Broken pipe."),
+              QStringLiteral("/x kann nicht geschrieben werden\nDas System meldet: Broken pipe."));
+    EXPECT_EQ(LogicNumberText("Games", "Score 63 to earn a bonus of 35 points.\rNew 7"),
+              QStringLiteral("Erzielen Sie 63 Punkte für einen Bonus von 35 Punkten.\rNew 7"));
+    EXPECT_EQ(LogicNumberText("Games", "The deck contains 1 card"),
+              QStringLiteral("Der Stapel enthält 1 Karte"));
+    EXPECT_EQ(HandNameText(0), QStringLiteral("Fünfling"));
+    InstallTranslations(QString());
 }
 
 // The command line answers in the locale's language too, before any window.

@@ -262,7 +262,7 @@ void TGameForm::FormClose() {
 
 void TGameForm::ReportStoreError(const std::exception& error) {
     ++storeErrors_;
-    GameHost().ReportError(this, QString::fromLocal8Bit(error.what()));
+    GameHost().ReportError(this, StoreMessageText(error.what()));
 }
 
 // ---- Commands ----

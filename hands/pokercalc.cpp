@@ -1,12 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hands/pokercalc.h"
+#include "cards/translatable.h"
 
 #include <stdexcept>
 #include <utility>
 
 const std::array<std::string, HandCategoryCount> HandNames = {
-    "Five Of A Kind",  "Royal Flush", "Straight Flush", "Four Of A Kind", "Straight", "Full House",
-    "Three Of A Kind", "Flush",       "Two Pair",       "One Pair",       "None"};
+    QT_TRANSLATE_NOOP("Hands", "Five Of A Kind"),
+    QT_TRANSLATE_NOOP("Hands", "Royal Flush"),
+    QT_TRANSLATE_NOOP("Hands", "Straight Flush"),
+    QT_TRANSLATE_NOOP("Hands", "Four Of A Kind"),
+    QT_TRANSLATE_NOOP("Hands", "Straight"),
+    QT_TRANSLATE_NOOP("Hands", "Full House"),
+    QT_TRANSLATE_NOOP("Hands", "Three Of A Kind"),
+    QT_TRANSLATE_NOOP("Hands", "Flush"),
+    QT_TRANSLATE_NOOP("Hands", "Two Pair"),
+    QT_TRANSLATE_NOOP("Hands", "One Pair"),
+    QT_TRANSLATE_NOOP("Hands", "None")};
 
 namespace {
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "hands/scoring.h"
+#include "cards/translatable.h"
 
 #include "hands/pokercalc.h"
 
@@ -36,8 +37,8 @@ int ScoreHandText(const std::string& handText, int scoreSystem) {
 
 std::string ScoreSystemName(int scoreSystem) {
     switch (scoreSystem) {
-    case EnglishScoring: return "English Scoring";
-    case AmericanScoring: return "American Scoring";
-    default: return "Wild Scoring";
+    case EnglishScoring: return QT_TRANSLATE_NOOP("Hands", "English Scoring");
+    case AmericanScoring: return QT_TRANSLATE_NOOP("Hands", "American Scoring");
+    default: return QT_TRANSLATE_NOOP("Hands", "Wild Scoring");
     }
 }

@@ -20,18 +20,18 @@ bool HasPicture(const QString& name) {
 
 const QHash<int, QString>& StringTable() {
     static const QHash<int, QString> table = {
-        {100, QStringLiteral("Burlap")},
-        {101, QStringLiteral("Chalk")},
-        {102, QStringLiteral("Sandpaper")},
-        {103, QStringLiteral("Red Clown")},
-        {104, QStringLiteral("Pine Panels")},
-        {105, QStringLiteral("Gray Fleck")},
-        {106, QStringLiteral("Cracked Earth")},
-        {107, QStringLiteral("Brown Tile")},
-        {108, QStringLiteral("Clouds")},
-        {109, QStringLiteral("Blue Speckles")},
-        {110, QStringLiteral("Green Speckles")},
-        {111, QStringLiteral("Rocks")},
+        {100, QStringLiteral(QT_TRANSLATE_NOOP("Wallpapers", "Burlap"))},
+        {101, QStringLiteral(QT_TRANSLATE_NOOP("Wallpapers", "Chalk"))},
+        {102, QStringLiteral(QT_TRANSLATE_NOOP("Wallpapers", "Sandpaper"))},
+        {103, QStringLiteral(QT_TRANSLATE_NOOP("Wallpapers", "Red Clown"))},
+        {104, QStringLiteral(QT_TRANSLATE_NOOP("Wallpapers", "Pine Panels"))},
+        {105, QStringLiteral(QT_TRANSLATE_NOOP("Wallpapers", "Gray Fleck"))},
+        {106, QStringLiteral(QT_TRANSLATE_NOOP("Wallpapers", "Cracked Earth"))},
+        {107, QStringLiteral(QT_TRANSLATE_NOOP("Wallpapers", "Brown Tile"))},
+        {108, QStringLiteral(QT_TRANSLATE_NOOP("Wallpapers", "Clouds"))},
+        {109, QStringLiteral(QT_TRANSLATE_NOOP("Wallpapers", "Blue Speckles"))},
+        {110, QStringLiteral(QT_TRANSLATE_NOOP("Wallpapers", "Green Speckles"))},
+        {111, QStringLiteral(QT_TRANSLATE_NOOP("Wallpapers", "Rocks"))},
     };
     return table;
 }

@@ -20,21 +20,21 @@ namespace {
 
 QString ColorDepthText(int depthClass) {
     switch (depthClass) {
-    case 5: return QStringLiteral("24-bit true color");
-    case 4: return QStringLiteral("16-bit high color");
-    case 3: return QStringLiteral("256 colors");
-    case 2: return QStringLiteral("16 colors");
-    case 1: return QStringLiteral("Monochrome");
-    default: return QStringLiteral("Unknown");
+    case 5: return TAboutBoxForm::tr("24-bit true color");
+    case 4: return TAboutBoxForm::tr("16-bit high color");
+    case 3: return TAboutBoxForm::tr("256 colors");
+    case 2: return TAboutBoxForm::tr("16 colors");
+    case 1: return TAboutBoxForm::tr("Monochrome");
+    default: return TAboutBoxForm::tr("Unknown");
     }
 }
 
 QString FontSizeText(int dotsPerInch) {
     if (dotsPerInch == 96)
-        return QStringLiteral("Small");
+        return TAboutBoxForm::tr("Small");
     if (dotsPerInch == 120)
-        return QStringLiteral("Large");
-    return QStringLiteral("Unknown");
+        return TAboutBoxForm::tr("Large");
+    return TAboutBoxForm::tr("Unknown");
 }
 
 } // namespace
@@ -66,7 +66,7 @@ TAboutBoxForm::TAboutBoxForm(QWidget* parent) : QDialog(parent) {
     lblProductName->setPalette(navy);
     lblProductName->move(53, 12);
 
-    lblVersion = new QLabel(QStringLiteral("Version ?"), Panel1);
+    lblVersion = new QLabel(tr("Version ?"), Panel1);
     lblVersion->setObjectName(QStringLiteral("lblVersion"));
     lblVersion->move(56, 56);
     lblVersion->installEventFilter(this);
@@ -83,14 +83,14 @@ TAboutBoxForm::TAboutBoxForm(QWidget* parent) : QDialog(parent) {
     Label4->setCursor(Qt::PointingHandCursor);
     Label4->installEventFilter(this);
 
-    OKButton = new QPushButton(QStringLiteral("OK"), this);
+    OKButton = new QPushButton(tr("OK"), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry((width() - 75) / 2, 208, 75, 25);
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &QDialog::accept);
 
     // Showing: the title, the version record, the icon and the address.
-    setWindowTitle(QStringLiteral("About ") + ApplicationTitle());
+    setWindowTitle(tr("About %1").arg(ApplicationTitle()));
     lblProductName->setText(ApplicationTitle());
     lblProductName->adjustSize();
     lblVersion->setText(VersionLine());
@@ -104,20 +104,20 @@ QString TAboutBoxForm::VersionLine() {
     const auto version =
         QueryVersionValue(QStringLiteral("\\StringFileInfo\\040904E4\\FileVersion"));
     if (!version)
-        return QStringLiteral("Version ?");
+        return tr("Version ?");
     const QString built = QueryVersionValue(QStringLiteral("\\StringFileInfo\\040904E4\\BuildDate"))
                               .value_or(QString());
-    return QStringLiteral("Version ") + *version + QStringLiteral(", ") + built;
+    return tr("Version %1, %2").arg(*version, built);
 }
 
 QString TAboutBoxForm::DisplayReport() {
     // The display as the store knows it (the program fills it from the screen
     // at start), and the screen's density.
     const TDisplayInfo& display = GetDisplayInfo();
-    return QStringLiteral("Debug Information:\n") +
-           QStringLiteral(" Screen Resolution: %1 x %2\n").arg(display.Width).arg(display.Height) +
-           QStringLiteral(" Color Depth: ") + ColorDepthText(GetColorDepthClass()) +
-           QStringLiteral("\n") + QStringLiteral(" Font Size: ") +
+    return tr("Debug Information:") + QLatin1Char('\n') +
+           tr(" Screen Resolution: %1 x %2").arg(display.Width).arg(display.Height) +
+           QLatin1Char('\n') + tr(" Color Depth: ") + ColorDepthText(GetColorDepthClass()) +
+           QStringLiteral("\n") + tr(" Font Size: ") +
            FontSizeText(CurrentScreenMetrics().DotsPerInch);
 }
 

@@ -15,6 +15,8 @@
 #include "games/pokersquares/squaresmoveadvisor.h"
 #include "store/gamedata.h"
 
+#include <QtGlobal>
+
 #include <stdexcept>
 
 namespace {
@@ -37,48 +39,61 @@ std::vector<TGameInfo>& Rows() {
         std::vector<TGameInfo> games = {
             Row<TPokerSquaresForm, TPokerSquaresGame>(
                 "Poker Squares", 185, {{556, 391}, {692, 558}, {626, 460}, {762, 558}}, 24,
-                "Deal cards from the deck one by one, creating the best possible poker hands "
-                "on the five rows and columns of a 5 x 5 grid.",
+                QT_TRANSLATE_NOOP(
+                    "Catalogue",
+                    "Deal cards from the deck one by one, creating the best possible poker hands "
+                    "on the five rows and columns of a 5 x 5 grid."),
                 "deal cards one by one onto a 5 x 5 grid, making the best hands in its rows and "
                 "columns.",
                 &MakePokerSquaresAdvisor),
             Row<TPokerShuffleForm, TPokerShuffleGame>(
                 "Poker Shuffle", 180, {{556, 391}, {692, 558}, {626, 391}, {762, 558}}, 24,
-                "The game starts with twenty-five cards dealt to a 5 x 5 grid.  Rearrange the "
-                "cards within the grid to make the best poker hands in the five rows and five "
-                "columns.",
+                QT_TRANSLATE_NOOP(
+                    "Catalogue",
+                    "The game starts with twenty-five cards dealt to a 5 x 5 grid.  Rearrange the "
+                    "cards within the grid to make the best poker hands in the five rows and five "
+                    "columns."),
                 "twenty-five cards are dealt to the grid; rearrange them into the best hands."),
             Row<TPokerEliminationForm, TPokerEliminationGame>(
                 "Poker Elimination", 170, {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, 52,
-                "This game is a mixture of the best elements of Poker Squares and Poker "
-                "Shuffle, requiring a bit of the skills and strategy of each.",
-                "a mixture of Poker Squares and Poker Shuffle.",
-                &MakeRolloutAdvisor),
+                QT_TRANSLATE_NOOP(
+                    "Catalogue",
+                    "This game is a mixture of the best elements of Poker Squares and Poker "
+                    "Shuffle, requiring a bit of the skills and strategy of each."),
+                "a mixture of Poker Squares and Poker Shuffle.", &MakeRolloutAdvisor),
             Row<TPokerPuzzleForm, TPokerPuzzleGame>(
                 "Poker Puzzle", 175, {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, 52,
-                "A poker version of the classic 'fifteen puzzle' game, where cards are moved in "
-                "a 5 x 5 grid, using a single open space, in order to create poker hands.  As "
-                "hands are created, they are cashed in.",
+                QT_TRANSLATE_NOOP(
+                    "Catalogue",
+                    "A poker version of the classic 'fifteen puzzle' game, where cards are moved "
+                    "in "
+                    "a 5 x 5 grid, using a single open space, in order to create poker hands.  As "
+                    "hands are created, they are cashed in."),
                 "the fifteen puzzle with cards, cashing in hands as they are made.",
                 &MakeRolloutAdvisor),
             Row<TPokerColumnsForm, TPokerColumnsGame>(
                 "Poker Columns", 165, {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, 52,
-                "Cross Poker and Tetris, and this is what you get, a unique solitaire with "
-                "intriguing card movement and strategy.",
+                QT_TRANSLATE_NOOP(
+                    "Catalogue",
+                    "Cross Poker and Tetris, and this is what you get, a unique solitaire with "
+                    "intriguing card movement and strategy."),
                 "drop cards into columns where they fall, and cash in full rows and columns.",
                 &MakeRolloutAdvisor),
             Row<TPokerHoldemForm, TPokerHoldemGame>(
                 "Poker Holdem", 172, {{576, 392}, {699, 427}, {624, 458}, {770, 498}}, 52,
-                "Think 'Video Poker Meets Solitaire', and you\u2019ll have a pretty good concept "
-                "of the idea behind this interesting two-deck poker patience.",
+                QT_TRANSLATE_NOOP("Catalogue",
+                                  "Think 'Video Poker Meets Solitaire', and you\u2019ll have a "
+                                  "pretty good concept "
+                                  "of the idea behind this interesting two-deck poker patience."),
                 "hold and discard as in video poker, drawing from two decks.",
                 &MakeHoldHandAdvisor),
             Row<TPokerYachtForm, TPokerYachtGame>(
                 "Poker Yacht", 187, {{486, 464}, {598, 468}, {625, 575}, {625, 575}}, 52,
-                "A version of the popular Poker Dice game played with cards instead of dice, "
-                "using a short deck of 24 cards.",
-                "poker dice played with a short deck of 24 cards.",
-                &MakeHoldHandAdvisor),
+                QT_TRANSLATE_NOOP(
+                    "Catalogue",
+                    "A version of the popular Poker Dice game played with cards instead of dice, "
+                    "using a short deck of 24 cards."),
+                "poker dice played with a short deck of 24 cards.", &MakeHoldHandAdvisor),
         };
         for (std::size_t i = 0; i < games.size(); ++i)
             games[i].Traits.Index = static_cast<int>(i);

@@ -6,6 +6,7 @@
 #include "store/gamedata.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <cstdint>
 
 namespace {
@@ -104,10 +105,10 @@ TCommandLine ParseCommandLine(const QStringList& args) {
     parser.addOptions({help, version, game, deal});
     AddQtOptions(parser);
 
-    const QString seeHelp = QStringLiteral(" (see tressalo --help)");
+    const QString seeHelp = QCoreApplication::translate("CommandLine", " (see tressalo --help)");
     if (!parser.parse(args)) {
         if (!parser.unknownOptionNames().isEmpty())
-            return Failure(QStringLiteral("unknown option ") +
+            return Failure(QCoreApplication::translate("CommandLine", "unknown option ") +
                            Quoted(TypedOption(args, parser.unknownOptionNames().constFirst())) +
                            seeHelp);
         // "Missing value after '--game'." reads as part of our line.
@@ -121,9 +122,10 @@ TCommandLine ParseCommandLine(const QStringList& args) {
     for (const QCommandLineOption* once : {&game, &deal})
         if (parser.values(*once).size() > 1)
             return Failure(TypedOption(args, once->names().constFirst()) +
-                           QStringLiteral(" is given more than once") + seeHelp);
+                           QCoreApplication::translate("CommandLine", " is given more than once") +
+                           seeHelp);
     if (!parser.positionalArguments().isEmpty())
-        return Failure(QStringLiteral("unexpected argument ") +
+        return Failure(QCoreApplication::translate("CommandLine", "unexpected argument ") +
                        Quoted(parser.positionalArguments().constFirst()) + seeHelp);
 
     TCommandLine result;
@@ -139,23 +141,28 @@ TCommandLine ParseCommandLine(const QStringList& args) {
         const QString name = parser.value(game);
         result.Game = GameFromArgument(name);
         if (!result.Game)
-            return Failure(QStringLiteral("unknown game ") + Quoted(name) +
-                           QStringLiteral(" after --game: give its name, such as \"%1\", or its "
-                                          "number from 0 to %2")
-                               .arg(QString::fromStdString(GameInfo(0).Name()))
-                               .arg(GameCount() - 1));
+            return Failure(
+                QCoreApplication::translate("CommandLine", "unknown game ") + Quoted(name) +
+                QCoreApplication::translate("CommandLine",
+                                            " after --game: give its name, such as \"%1\", or its "
+                                            "number from 0 to %2")
+                    .arg(QString::fromStdString(GameInfo(0).Name()))
+                    .arg(GameCount() - 1));
     }
     if (parser.isSet(deal)) {
         const QString number = parser.value(deal);
         result.Deal = DealNumber(number);
         if (!result.Deal)
-            return Failure(QStringLiteral("bad hand number ") + Quoted(number) +
-                           QStringLiteral(" after --deal: give a whole number from %1 to %2, "
-                                          "but not -1 or -2")
-                               .arg(INT32_MIN)
-                               .arg(INT32_MAX));
+            return Failure(
+                QCoreApplication::translate("CommandLine", "bad hand number ") + Quoted(number) +
+                QCoreApplication::translate("CommandLine",
+                                            " after --deal: give a whole number from %1 to %2, "
+                                            "but not -1 or -2")
+                    .arg(INT32_MIN)
+                    .arg(INT32_MAX));
         if (!result.Game)
-            return Failure(QStringLiteral("--deal needs --game, the game to deal it in"));
+            return Failure(QCoreApplication::translate(
+                "CommandLine", "--deal needs --game, the game to deal it in"));
     }
     return result;
 }
@@ -166,7 +173,8 @@ QString CommandLineHelp() {
         games += QStringLiteral("                         %1  %2\n")
                      .arg(game)
                      .arg(QString::fromStdString(GameInfo(game).Name()));
-    return QStringLiteral(
+    return QCoreApplication::translate(
+               "CommandLine",
                "Usage: tressalo [--game NAME|INDEX [--deal N]]\n"
                "Seven one-player poker solitaire card games.\n"
                "\n"
@@ -175,13 +183,15 @@ QString CommandLineHelp() {
                "  --game NAME|INDEX      open this game's window straight away, as\n"
                "                         Play does: its name in any case or its index\n") +
            games +
-           QStringLiteral("  --deal N               deal hand number N as the game's first hand\n"
-                          "                         instead of a random one: any whole number\n"
-                          "                         but -1 and -2, as Select Hand deals\n"
-                          "  -h, --help             print this help and exit\n"
-                          "  -v, --version          print the version and exit\n"
-                          "\n"
-                          "Settings and statistics: $XDG_CONFIG_HOME/Tressalo/Tressalo.INI\n"
-                          "(~/.config/Tressalo/Tressalo.INI by default), or a Tressalo.INI put\n"
-                          "beside the program for a portable copy.\n");
+           QCoreApplication::translate(
+               "CommandLine",
+               "  --deal N               deal hand number N as the game's first hand\n"
+               "                         instead of a random one: any whole number\n"
+               "                         but -1 and -2, as Select Hand deals\n"
+               "  -h, --help             print this help and exit\n"
+               "  -v, --version          print the version and exit\n"
+               "\n"
+               "Settings and statistics: $XDG_CONFIG_HOME/Tressalo/Tressalo.INI\n"
+               "(~/.config/Tressalo/Tressalo.INI by default), or a Tressalo.INI put\n"
+               "beside the program for a portable copy.\n");
 }

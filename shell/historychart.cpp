@@ -126,7 +126,7 @@ void THistoryChart::paintEvent(QPaintEvent*) {
                          Qt::AlignRight | Qt::AlignVCenter, last);
     }
     painter.drawText(QRect(plot.left(), labelsTop, plot.width(), lineHeight), Qt::AlignCenter,
-                     QStringLiteral("hands in the order played"));
+                     tr("hands in the order played"));
 
     painter.setRenderHint(QPainter::Antialiasing);
     QPainterPath averagePath;
@@ -175,7 +175,7 @@ void THistoryChart::paintEvent(QPaintEvent*) {
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(BestColor);
     painter.drawEllipse(best, 5, 5);
-    const QString bestText = QStringLiteral("Best %1").arg(bestTotal);
+    const QString bestText = tr("Best %1").arg(bestTotal);
     const int textWidth = metrics.horizontalAdvance(bestText) + 4;
     int textLeft = static_cast<int>(best.x()) + 8;
     if (textLeft + textWidth > plot.right())
@@ -196,6 +196,6 @@ void THistoryChart::paintEvent(QPaintEvent*) {
                          Qt::AlignLeft | Qt::AlignVCenter, text);
         x += 22 + metrics.horizontalAdvance(text) + 16;
     };
-    key(TotalColor, 1, QStringLiteral("Total"));
-    key(AverageColor, 2, QStringLiteral("Average of the last %1 hands").arg(window_));
+    key(TotalColor, 1, tr("Total"));
+    key(AverageColor, 2, tr("Average of the last %1 hands").arg(window_));
 }

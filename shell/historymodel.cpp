@@ -104,12 +104,14 @@ int THistoryModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : ColumnCount;
 }
 
-QString THistoryModel::ScoringName(int system) {
+QString THistoryModel::ScoringName(int system, bool translated) {
+    const char* name = nullptr;
     switch (SystemOf(system)) {
-    case EnglishScoring: return QStringLiteral("English");
-    case AmericanScoring: return QStringLiteral("American");
-    default: return QStringLiteral("Wild");
+    case EnglishScoring: name = QT_TR_NOOP("English"); break;
+    case AmericanScoring: name = QT_TR_NOOP("American"); break;
+    default: name = QT_TR_NOOP("Wild"); break;
     }
+    return translated ? tr(name) : QString::fromLatin1(name);
 }
 
 QString THistoryModel::DurationText(std::int64_t seconds) {
@@ -121,17 +123,20 @@ QString THistoryModel::DurationText(std::int64_t seconds) {
                      : minutesAndSeconds;
 }
 
-QString THistoryModel::Text(const THistoryRow& row, int column) const {
+QString THistoryModel::Text(const THistoryRow& row, int column, bool translated) const {
     switch (column) {
     case GameColumn: return QString::fromStdString(rows_.Games[static_cast<std::size_t>(row.Game)]);
     case HandColumn: return QString::number(row.HandNumber);
-    case ScoringColumn: return ScoringName(row.ScoreSystem);
+    case ScoringColumn: return ScoringName(row.ScoreSystem, translated);
     case TotalColumn: return QString::number(row.Total);
     case MovesColumn: return QString::number(row.Moves);
     case EndedColumn:
         return QDateTime::fromSecsSinceEpoch(row.Ended).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     case TimeColumn: return DurationText(row.Seconds);
-    case ResultColumn: return row.Finished ? QStringLiteral("Finished") : QStringLiteral("Left");
+    case ResultColumn: {
+        const char* result = row.Finished ? QT_TR_NOOP("Finished") : QT_TR_NOOP("Left");
+        return translated ? tr(result) : QString::fromLatin1(result);
+    }
     default: return {};
     }
 }
@@ -153,8 +158,9 @@ QVariant THistoryModel::data(const QModelIndex& index, int role) const {
 QVariant THistoryModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
         return {};
-    static const char* const headers[ColumnCount] = {"Game", "Hand Number", "Scoring", "Total",
-                                                      "Moves", "Ended", "Time", "Result"};
-    return section >= 0 && section < ColumnCount ? QString::fromLatin1(headers[section])
-                                                 : QVariant();
+    static const char* const headers[ColumnCount] = {
+        QT_TR_NOOP("Game"),  QT_TR_NOOP("Hand Number"), QT_TR_NOOP("Scoring"),
+        QT_TR_NOOP("Total"), QT_TR_NOOP("Moves"),       QT_TR_NOOP("Ended"),
+        QT_TR_NOOP("Time"),  QT_TR_NOOP("Result")};
+    return section >= 0 && section < ColumnCount ? tr(headers[section]) : QVariant();
 }

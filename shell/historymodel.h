@@ -41,9 +41,10 @@ public:
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
     void sort(int column, Qt::SortOrder order) override;
 
-    // The texts of a cell, as the table shows them.
-    QString Text(const THistoryRow& row, int column) const;
-    static QString ScoringName(int system);
+    // The texts of a cell, as the table shows them; untranslated, as the
+    // exported file keeps them (in English whatever the player's language).
+    QString Text(const THistoryRow& row, int column, bool translated = true) const;
+    static QString ScoringName(int system, bool translated = true);
     static QString DurationText(std::int64_t seconds);
 
 private:

@@ -10,6 +10,7 @@
 #include "store/history/history.h"
 #include "ui/application.h"
 #include "ui/dialogframe.h"
+#include "ui/logictexts.h"
 
 #include <QComboBox>
 #include <QDateTime>
@@ -47,7 +48,7 @@ int CatalogueIndexOf(const std::string& name) {
 
 THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("HistoryWindow"));
-    setWindowTitle(ApplicationTitle() + QStringLiteral(" - History"));
+    setWindowTitle(tr("%1 - History").arg(ApplicationTitle()));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     setSizeGripEnabled(true);
@@ -58,17 +59,17 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent) {
     layout->setSpacing(6);
 
     auto* filters = new QHBoxLayout;
-    filters->addWidget(new QLabel(QStringLiteral("&Game:"), this));
+    filters->addWidget(new QLabel(tr("&Game:"), this));
     cboGame = new QComboBox(this);
     cboGame->setObjectName(QStringLiteral("cboGame"));
     cboGame->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     filters->addWidget(cboGame);
     filters->addSpacing(12);
-    auto* scoringLabel = new QLabel(QStringLiteral("&Scoring:"), this);
+    auto* scoringLabel = new QLabel(tr("&Scoring:"), this);
     filters->addWidget(scoringLabel);
     cboScoring = new QComboBox(this);
     cboScoring->setObjectName(QStringLiteral("cboScoring"));
-    cboScoring->addItem(QStringLiteral("All scoring systems"), THistoryModel::EverySystem);
+    cboScoring->addItem(tr("All scoring systems"), THistoryModel::EverySystem);
     for (int system = 0; system < 3; ++system)
         cboScoring->addItem(THistoryModel::ScoringName(system), system);
     filters->addWidget(cboScoring);
@@ -107,15 +108,15 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(tblHands, 3);
 
     auto* buttons = new QHBoxLayout;
-    btnPlay = new QPushButton(QStringLiteral("&Play This Deal"), this);
+    btnPlay = new QPushButton(tr("&Play This Deal"), this);
     btnPlay->setObjectName(QStringLiteral("btnPlay"));
-    btnPlay->setToolTip(QStringLiteral("Deal this hand number again under its scoring system "
-                                       "(the scoring system saved in the options stays)"));
+    btnPlay->setToolTip(tr("Deal this hand number again under its scoring system "
+                           "(the scoring system saved in the options stays)"));
     btnPlay->setAutoDefault(false);
-    btnExport = new QPushButton(QStringLiteral("&Export to CSV..."), this);
+    btnExport = new QPushButton(tr("&Export to CSV..."), this);
     btnExport->setObjectName(QStringLiteral("btnExport"));
     btnExport->setAutoDefault(false);
-    btnClose = new QPushButton(QStringLiteral("Close"), this);
+    btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
     // Enter belongs to the table (Play This Deal); Esc closes.
     btnClose->setAutoDefault(false);
@@ -126,10 +127,9 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent) {
     layout->addLayout(buttons);
 
     ChooseExportFile = [](QWidget* over) {
-        return QFileDialog::getSaveFileName(
-            over, QStringLiteral("Export to CSV"),
-            QDir::home().filePath(QStringLiteral("Tressalo history.csv")),
-            QStringLiteral("CSV files (*.csv);;All files (*)"));
+        return QFileDialog::getSaveFileName(over, tr("Export to CSV"),
+                                            QDir::home().filePath(tr("Tressalo history.csv")),
+                                            tr("CSV files (*.csv);;All files (*)"));
     };
 
     connect(cboGame, &QComboBox::currentIndexChanged, this, [this] { cboFilterChange(); });
@@ -165,7 +165,7 @@ void THistoryWindow::FillGameChoices() {
     // The program's games, then any other game the file names (a game of
     // another version of the program).
     cboGame->clear();
-    cboGame->addItem(QStringLiteral("All games"), QString());
+    cboGame->addItem(tr("All games"), QString());
     for (const std::string& name : GameNames())
         cboGame->addItem(QString::fromStdString(name), QString::fromStdString(name));
     for (const std::string& name : Model->Rows().Games)
@@ -184,22 +184,20 @@ void THistoryWindow::cboFilterChange() {
     }
     Model->SetFilter(game, cboScoring->currentData().toInt());
     const int count = Model->rowCount();
-    lblCount->setText(count == 1 ? QStringLiteral("1 hand")
-                                 : QStringLiteral("%L1 hands").arg(count));
+    lblCount->setText(count == 1 ? tr("1 hand") : tr("%L1 hands").arg(count));
     ShowChart();
 }
 
 void THistoryWindow::ShowChart() {
     if (Model->GameFilter() == THistoryModel::EveryGame) {
-        chtTotals->SetMessage(QStringLiteral("Choose a game to see its totals in a chart."));
+        chtTotals->SetMessage(tr("Choose a game to see its totals in a chart."));
         return;
     }
     std::vector<int> totals;
     for (const THistoryRow* row : Model->ShownInOrderPlayed())
         totals.push_back(row->Total);
     if (totals.empty())
-        chtTotals->SetMessage(QStringLiteral("No hands of %1 here yet.")
-                                  .arg(cboGame->currentText()));
+        chtTotals->SetMessage(tr("No hands of %1 here yet.").arg(cboGame->currentText()));
     else
         chtTotals->SetTotals(std::move(totals));
 }
@@ -244,14 +242,14 @@ bool THistoryWindow::ExportCsv(const QString& file) {
             } else if (column == THistoryModel::TimeColumn) {
                 fields << QString::number(row.Seconds);
             } else {
-                fields << CsvField(Model->Text(row, column));
+                fields << CsvField(Model->Text(row, column, false));
             }
         }
         text += fields.join(QLatin1Char(',')) + QLatin1Char('\n');
     }
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly) || out.write(text.toUtf8()) < 0 || !out.commit()) {
-        ShowErrorMessage(this, QStringLiteral("Unable to write to ") + file);
+        ShowErrorMessage(this, tr("Unable to write to %1").arg(file));
         return false;
     }
     return true;
@@ -264,6 +262,6 @@ void ShowHistory(QWidget* opener, int game) {
     window->Load(game);
     // A damaged file moved aside, or a history turned off, is told first.
     if (const std::string notice = TakeHistoryNotice(); !notice.empty())
-        ShowErrorMessage(opener, QString::fromLocal8Bit(notice));
+        ShowErrorMessage(opener, StoreMessageText(notice));
     ExecOver(*window, opener);
 }

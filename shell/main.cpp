@@ -11,6 +11,8 @@
 #include "shell/sharedforms.h"
 #include "shell/shellgamehost.h"
 #include "shell/startupprobe.h"
+#include "translations/translations.h"
+#include "ui/logictexts.h"
 
 #include <QApplication>
 #include <QFont>
@@ -41,15 +43,30 @@ QString VersionText() {
     return QStringLiteral("Tressalo ") +
            QueryVersionValue(QStringLiteral("\\StringFileInfo\\040904E4\\FileVersion"))
                .value_or(QStringLiteral("?")) +
-           QStringLiteral("\nLicence GPLv3+: GNU GPL version 3 or later "
-                          "<https://gnu.org/licenses/gpl.html>\n"
-                          "This is free software: you are free to change and redistribute it.\n"
-                          "There is NO WARRANTY, to the extent permitted by law.");
+           QLatin1Char('\n') +
+           QCoreApplication::translate(
+               "CommandLine",
+               "Licence GPLv3+: GNU GPL version 3 or later <https://gnu.org/licenses/gpl.html>\n"
+               "This is free software: you are free to change and redistribute it.\n"
+               "There is NO WARRANTY, to the extent permitted by law.");
+}
+
+// The language of the desktop's locale, where the program speaks it.
+QString PlayersLanguage() {
+    return ChooseLanguage(ProcessEnvironment, TranslatedLanguages());
 }
 
 // --help, --version and a command line that cannot be followed end here,
-// before anything opens a window.  Returns the exit status, or nothing to go on.
-std::optional<int> AnswerCommandLine(const TCommandLine& command) {
+// before anything opens a window, in the player's language.  Returns the exit
+// status, or nothing to go on.
+std::optional<int> AnswerCommandLine(int& argc, char* argv[]) {
+    if (ParseCommandLine(ArgumentList(argc, argv)).Action == TCommandLine::Run)
+        return std::nullopt;
+    // The answer needs the translators, and they an application (without
+    // windows, so that no display is needed).
+    QCoreApplication words(argc, argv);
+    InstallTranslations(PlayersLanguage());
+    const TCommandLine command = ParseCommandLine(ArgumentList(argc, argv));
     switch (command.Action) {
     case TCommandLine::ShowHelp: std::fputs(qPrintable(CommandLineHelp()), stdout); return 0;
     case TCommandLine::ShowVersion: std::puts(qPrintable(VersionText())); return 0;
@@ -78,9 +95,9 @@ void PlayAtStart(TPokerMainForm& launcher, int game, std::optional<int> deal) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    const TCommandLine command = ParseCommandLine(ArgumentList(argc, argv));
-    if (const std::optional<int> status = AnswerCommandLine(command))
+    if (const std::optional<int> status = AnswerCommandLine(argc, argv))
         return *status;
+    const TCommandLine command = ParseCommandLine(ArgumentList(argc, argv));
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tressalo"));
@@ -89,6 +106,7 @@ int main(int argc, char* argv[]) {
     QFont font = QApplication::font();
     font.setPixelSize(11);
     QApplication::setFont(font);
+    InstallTranslations(PlayersLanguage());
     // The launcher ends the program; a game window closing while the launcher
     // is hidden must not.
     QApplication::setQuitOnLastWindowClosed(false);
@@ -110,8 +128,7 @@ int main(int argc, char* argv[]) {
             mainForm.show();
         return QApplication::exec();
     } catch (const std::exception& error) {
-        QMessageBox::critical(nullptr, QStringLiteral("Tressalo"),
-                              QString::fromLocal8Bit(error.what()));
+        QMessageBox::critical(nullptr, QStringLiteral("Tressalo"), StoreMessageText(error.what()));
         return 1;
     }
 }

@@ -46,7 +46,7 @@ constexpr int Bit(TSoundClip clip) {
 }
 
 std::optional<QColor> AskColor(QWidget* parent, const QColor& initial) {
-    const QColor chosen = QColorDialog::getColor(initial, parent, QStringLiteral("Color"));
+    const QColor chosen = QColorDialog::getColor(initial, parent, TOptionsDialogForm::tr("Color"));
     if (!chosen.isValid())
         return std::nullopt;
     return chosen;
@@ -54,7 +54,7 @@ std::optional<QColor> AskColor(QWidget* parent, const QColor& initial) {
 
 std::optional<QString> AskFile(QWidget* parent, const QString& start, const QString& filter) {
     const QString chosen =
-        QFileDialog::getOpenFileName(parent, QStringLiteral("Open"), start, filter);
+        QFileDialog::getOpenFileName(parent, TOptionsDialogForm::tr("Open"), start, filter);
     if (chosen.isEmpty())
         return std::nullopt;
     return chosen;
@@ -82,7 +82,7 @@ QCheckBox* Check(QWidget* parent, const char* name, const QString& caption, int 
 
 TOptionsDialogForm::TOptionsDialogForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("OptionsDialogForm"));
-    setWindowTitle(QStringLiteral("Options"));
+    setWindowTitle(tr("Options"));
     setFixedSize(394, 293);
     SetDialogFrame(this);
 
@@ -91,18 +91,16 @@ TOptionsDialogForm::TOptionsDialogForm(QWidget* parent) : QDialog(parent) {
     tabGeneral->setObjectName(QStringLiteral("tabGeneral"));
     tabBackground = new QWidget;
     tabBackground->setObjectName(QStringLiteral("tabBackground"));
-    pageBackground->addTab(tabGeneral, QStringLiteral("General"));
-    pageBackground->addTab(tabBackground, QStringLiteral("Background"));
+    pageBackground->addTab(tabGeneral, tr("General"));
+    pageBackground->addTab(tabBackground, tr("Background"));
     BuildGeneralPage();
     BuildBackgroundPage();
 
-    OKBtn = Named(new QPushButton(QStringLiteral("OK"), this), "OKBtn", QRect(150, 260, 75, 25));
+    OKBtn = Named(new QPushButton(tr("OK"), this), "OKBtn", QRect(150, 260, 75, 25));
     OKBtn->setDefault(true);
-    CancelBtn = Named(new QPushButton(QStringLiteral("Cancel"), this), "CancelBtn",
-                      QRect(230, 260, 75, 25));
+    CancelBtn = Named(new QPushButton(tr("Cancel"), this), "CancelBtn", QRect(230, 260, 75, 25));
     CancelBtn->setAutoDefault(false);
-    HelpBtn =
-        Named(new QPushButton(QStringLiteral("&Help"), this), "HelpBtn", QRect(310, 260, 75, 25));
+    HelpBtn = Named(new QPushButton(tr("&Help"), this), "HelpBtn", QRect(310, 260, 75, 25));
     HelpBtn->setAutoDefault(false);
     connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
     connect(CancelBtn, &QPushButton::clicked, this, [this] { CancelBtnClick(); });
@@ -115,39 +113,37 @@ TOptionsDialogForm::~TOptionsDialogForm() {
 }
 
 void TOptionsDialogForm::BuildGeneralPage() {
-    GroupBox2 = Named(new QGroupBox(QStringLiteral("Card Size"), tabGeneral), "GroupBox2",
-                      QRect(12, 12, 161, 89));
-    RadioSmallCards =
-        Radio(GroupBox2, "RadioSmallCards", QStringLiteral("Small Cards (45 x 63)"), 8, 20, 150);
-    RadioLargeCards =
-        Radio(GroupBox2, "RadioLargeCards", QStringLiteral("Large Cards (72 x 100)"), 8, 40, 150);
+    GroupBox2 =
+        Named(new QGroupBox(tr("Card Size"), tabGeneral), "GroupBox2", QRect(12, 12, 161, 89));
+    RadioSmallCards = Radio(GroupBox2, "RadioSmallCards", tr("Small Cards (45 x 63)"), 8, 20, 150);
+    RadioLargeCards = Radio(GroupBox2, "RadioLargeCards", tr("Large Cards (72 x 100)"), 8, 40, 150);
     connect(RadioSmallCards, &QRadioButton::clicked, this, [this] { CardSizeChange(); });
     // Cards drawn at the largest size the game window has room for.
-    RadioFitCards = Radio(GroupBox2, "RadioFitCards", QStringLiteral("Fit to Window"), 8, 60, 150);
+    RadioFitCards = Radio(GroupBox2, "RadioFitCards", tr("Fit to Window"), 8, 60, 150);
     connect(RadioLargeCards, &QRadioButton::clicked, this, [this] { CardSizeChange(); });
     connect(RadioFitCards, &QRadioButton::clicked, this, [this] { CardSizeChange(); });
 
-    GroupBox1 = Named(new QGroupBox(QStringLiteral("Scoring System"), tabGeneral), "GroupBox1",
+    GroupBox1 = Named(new QGroupBox(tr("Scoring System"), tabGeneral), "GroupBox1",
                       QRect(12, 112, 161, 77));
-    RadioWild = Radio(GroupBox1, "RadioWild", QStringLiteral("Wild"), 10, 20, 80);
-    RadioAmerican = Radio(GroupBox1, "RadioAmerican", QStringLiteral("American"), 10, 36, 80);
-    RadioEnglish = Radio(GroupBox1, "RadioEnglish", QStringLiteral("English"), 10, 52, 80);
+    RadioWild = Radio(GroupBox1, "RadioWild", tr("Wild"), 10, 20, 80);
+    RadioAmerican = Radio(GroupBox1, "RadioAmerican", tr("American"), 10, 36, 80);
+    RadioEnglish = Radio(GroupBox1, "RadioEnglish", tr("English"), 10, 52, 80);
     RadioWild->setChecked(true);
-    btnExplain = Named(new QPushButton(QStringLiteral("Explain ..."), GroupBox1), "btnExplain",
-                       QRect(96, 48, 57, 21));
+    btnExplain =
+        Named(new QPushButton(tr("Explain ..."), GroupBox1), "btnExplain", QRect(96, 48, 57, 21));
     btnExplain->setAutoDefault(false);
     connect(btnExplain, &QPushButton::clicked, this,
             [] { ShowHelpTopic(HelpTopic::ScoringSystems); });
 
-    GroupBox3 = Named(new QGroupBox(QStringLiteral("Sound Options"), tabGeneral), "GroupBox3",
+    GroupBox3 = Named(new QGroupBox(tr("Sound Options"), tabGeneral), "GroupBox3",
                       QRect(188, 12, 169, 129));
-    CheckBoxSound = Named(new QCheckBox(QStringLiteral("Sound Enabled"), GroupBox3),
-                          "CheckBoxSound", QRect(12, 20, 140, 17));
-    chkSoundShuffle = Check(GroupBox3, "chkSoundShuffle", QStringLiteral("Shuffle"), 20, 40);
-    chkSoundCardUp = Check(GroupBox3, "chkSoundCardUp", QStringLiteral("Card Up"), 20, 56);
-    chkSoundCardDown = Check(GroupBox3, "chkSoundCardDown", QStringLiteral("Card Down"), 20, 72);
-    chkSoundCashIn = Check(GroupBox3, "chkSoundCashIn", QStringLiteral("Cash In"), 20, 88);
-    chkSoundUndo = Check(GroupBox3, "chkSoundUndo", QStringLiteral("Undo"), 20, 104);
+    CheckBoxSound = Named(new QCheckBox(tr("Sound Enabled"), GroupBox3), "CheckBoxSound",
+                          QRect(12, 20, 140, 17));
+    chkSoundShuffle = Check(GroupBox3, "chkSoundShuffle", tr("Shuffle"), 20, 40);
+    chkSoundCardUp = Check(GroupBox3, "chkSoundCardUp", tr("Card Up"), 20, 56);
+    chkSoundCardDown = Check(GroupBox3, "chkSoundCardDown", tr("Card Down"), 20, 72);
+    chkSoundCashIn = Check(GroupBox3, "chkSoundCashIn", tr("Cash In"), 20, 88);
+    chkSoundUndo = Check(GroupBox3, "chkSoundUndo", tr("Undo"), 20, 104);
 
     const char* names[5] = {"imgSoundShuffle", "imgCardUp", "imgSoundCardDown", "imgSoundCashIn",
                             "imgSoundUndo"};
@@ -156,7 +152,7 @@ void TOptionsDialogForm::BuildGeneralPage() {
         auto* picture = Named(new QLabel(GroupBox3), names[i], QRect(102, 43 + 16 * i, 10, 11));
         picture->setPixmap(speaker);
         picture->setCursor(Qt::PointingHandCursor);
-        picture->setToolTip(QStringLiteral("Play this sound"));
+        picture->setToolTip(tr("Play this sound"));
         picture->installEventFilter(this);
         previews_[static_cast<std::size_t>(i)] = picture;
     }
@@ -180,7 +176,7 @@ void TOptionsDialogForm::BuildBackgroundPage() {
     CardPileView1->SetXOffset(12);
     CardPileView1->SetYOffset(12);
     CardPileView1->SetState(FS_RECYCLE);
-    Label1 = Named(new QLabel(QStringLiteral("Sample Background"), PanelBackground), "Label1",
+    Label1 = Named(new QLabel(tr("Sample Background"), PanelBackground), "Label1",
                    QRect(13, 12, 150, 13));
     // Dark text on a light plate reads on every sample, light or dark.
     Label1->setStyleSheet(QStringLiteral(
@@ -188,18 +184,16 @@ void TOptionsDialogForm::BuildBackgroundPage() {
         " padding: 0px 3px; }"));
     Label1->resize(Label1->sizeHint().width(), Label1->height());
 
-    RadioButtonSolid =
-        Radio(tabBackground, "RadioButtonSolid", QStringLiteral("Solid Color"), 216, 16, 80);
-    btnColorEdit = Named(new QPushButton(QStringLiteral("Edit ..."), tabBackground), "btnColorEdit",
+    RadioButtonSolid = Radio(tabBackground, "RadioButtonSolid", tr("Solid Color"), 216, 16, 80);
+    btnColorEdit = Named(new QPushButton(tr("Edit ..."), tabBackground), "btnColorEdit",
                          QRect(300, 12, 57, 21));
     RadioButtonWallpaper =
-        Radio(tabBackground, "RadioButtonWallpaper", QStringLiteral("Wallpaper"), 216, 36, 100);
+        Radio(tabBackground, "RadioButtonWallpaper", tr("Wallpaper"), 216, 36, 100);
     ListBoxWallpaper =
         Named(new QListWidget(tabBackground), "ListBoxWallpaper", QRect(236, 52, 121, 113));
-    RadioButtonBitmap =
-        Radio(tabBackground, "RadioButtonBitmap", QStringLiteral("Bitmap"), 220, 176, 76);
-    btnBitmapBrowse = Named(new QPushButton(QStringLiteral("Browse ..."), tabBackground),
-                            "btnBitmapBrowse", QRect(300, 172, 57, 21));
+    RadioButtonBitmap = Radio(tabBackground, "RadioButtonBitmap", tr("Bitmap"), 220, 176, 76);
+    btnBitmapBrowse = Named(new QPushButton(tr("Browse ..."), tabBackground), "btnBitmapBrowse",
+                            QRect(300, 172, 57, 21));
     lblBitmapFilenameShort =
         Named(new QLabel(tabBackground), "lblBitmapFilenameShort", QRect(240, 196, 117, 13));
     lblBitmapFilenameLong =
@@ -235,8 +229,7 @@ QString TOptionsDialogForm::PictureFilter() {
     for (const QByteArray& format : QImageReader::supportedImageFormats())
         if (format != "bmp")
             patterns << QStringLiteral("*.") + QString::fromLatin1(format);
-    return QStringLiteral("Bitmaps (*.bmp);;Other pictures (%1)")
-        .arg(patterns.join(QLatin1Char(' ')));
+    return tr("Bitmaps (*.bmp);;Other pictures (%1)").arg(patterns.join(QLatin1Char(' ')));
 }
 
 void TOptionsDialogForm::showEvent(QShowEvent* event) {

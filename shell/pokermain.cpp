@@ -127,24 +127,21 @@ TPokerMainForm::~TPokerMainForm() {
 }
 
 void TPokerMainForm::BuildMenu() {
-    Game1 = menuBar()->addMenu(QStringLiteral("&Game"));
-    mnuOptions =
-        Game1->addAction(QStringLiteral("&Options..."), this, [this] { mnuOptionsClick(); });
-    mnuStatistics =
-        Game1->addAction(QStringLiteral("Statistics..."), this, [this] { mnuStatisticsClick(); });
-    mnuHistory =
-        Game1->addAction(QStringLiteral("History..."), this, [this] { mnuHistoryClick(); });
+    Game1 = menuBar()->addMenu(tr("&Game"));
+    mnuOptions = Game1->addAction(tr("&Options..."), this, [this] { mnuOptionsClick(); });
+    mnuStatistics = Game1->addAction(tr("Statistics..."), this, [this] { mnuStatisticsClick(); });
+    mnuHistory = Game1->addAction(tr("History..."), this, [this] { mnuHistoryClick(); });
     Game1->addSeparator();
-    Exit1 = Game1->addAction(QStringLiteral("E&xit"), this, [this] { Exit1Click(); });
+    Exit1 = Game1->addAction(tr("E&xit"), this, [this] { Exit1Click(); });
     Exit1->setShortcut(QKeySequence(Qt::Key_F10));
 
-    Help1 = menuBar()->addMenu(QStringLiteral("&Help"));
-    Contents1 = Help1->addAction(QStringLiteral("&Contents"), this, [this] { Contents1Click(); });
+    Help1 = menuBar()->addMenu(tr("&Help"));
+    Contents1 = Help1->addAction(tr("&Contents"), this, [this] { Contents1Click(); });
     Contents1->setShortcut(QKeySequence(Qt::Key_F1));
-    mnuVisitBrenvikOnTheWeb = Help1->addAction(QStringLiteral("Visit Brenvik On The Web"), this,
+    mnuVisitBrenvikOnTheWeb = Help1->addAction(tr("Visit Brenvik On The Web"), this,
                                                [this] { mnuVisitBrenvikOnTheWebClick(); });
     Help1->addSeparator();
-    About1 = Help1->addAction(QStringLiteral("&About..."), this, [this] { About1Click(); });
+    About1 = Help1->addAction(tr("&About..."), this, [this] { About1Click(); });
     // The shortcuts work while the menus are closed, too.
     addAction(Exit1);
     addAction(Contents1);
@@ -188,11 +185,11 @@ void TPokerMainForm::BuildClient() {
     imgScreenShot->setGeometry(136, 12, 187, 143);
     imgScreenShot->setAlignment(Qt::AlignCenter);
 
-    btnPlay = SpeedButton(PanelGameSelect, "btnPlay", QStringLiteral("Play"),
-                          QStringLiteral("BTN_PLAY"), QRect(156, 164, 65, 29));
+    btnPlay = SpeedButton(PanelGameSelect, "btnPlay", tr("Play"), QStringLiteral("BTN_PLAY"),
+                          QRect(156, 164, 65, 29));
     connect(btnPlay, &QToolButton::clicked, this, [this] { btnPlayClick(); });
-    btnRules = SpeedButton(PanelGameSelect, "btnRules", QStringLiteral("Rules"),
-                           QStringLiteral("BTN_RULES"), QRect(236, 164, 65, 29));
+    btnRules = SpeedButton(PanelGameSelect, "btnRules", tr("Rules"), QStringLiteral("BTN_RULES"),
+                           QRect(236, 164, 65, 29));
     connect(btnRules, &QToolButton::clicked, this, [this] { btnRulesClick(); });
 
     lblGameName = MakeLabel(PanelGameSelect, "lblGameName", QString(), QRect(332, 8, 157, 17),
@@ -218,12 +215,12 @@ void TPokerMainForm::BuildClient() {
     lblGameDescription->setGeometry(332, 36, 153, 93);
 
     const auto right = Qt::AlignRight | Qt::AlignVCenter;
-    Label11 = MakeLabel(PanelGameSelect, "Label11", QStringLiteral("Games Played:"),
-                        QRect(335, 148, 82, 13), right);
-    lblHand0 = MakeLabel(PanelGameSelect, "lblHand0", QStringLiteral("Average Score:"),
-                         QRect(335, 164, 82, 13), right);
-    lblScore0 = MakeLabel(PanelGameSelect, "lblScore0", QStringLiteral("Best Score:"),
-                          QRect(335, 180, 82, 13), right);
+    Label11 =
+        MakeLabel(PanelGameSelect, "Label11", tr("Games Played:"), QRect(335, 148, 82, 13), right);
+    lblHand0 = MakeLabel(PanelGameSelect, "lblHand0", tr("Average Score:"), QRect(335, 164, 82, 13),
+                         right);
+    lblScore0 =
+        MakeLabel(PanelGameSelect, "lblScore0", tr("Best Score:"), QRect(335, 180, 82, 13), right);
     lblNumGames = NumberLabel(PanelGameSelect, "lblNumGames", QStringLiteral("0"), 148);
     lblAvgScore = NumberLabel(PanelGameSelect, "lblAvgScore", QStringLiteral("-"), 164);
     lblBestScore = NumberLabel(PanelGameSelect, "lblBestScore", QStringLiteral("0"), 180);
@@ -344,7 +341,8 @@ void TPokerMainForm::lstGamesClick() {
     const TGameInfo& game = GameInfo(i);
     ShowGamePicture(i);
     // Descriptions are read into a 200-character buffer.
-    lblGameDescription->setText(QString::fromUtf8(game.Description).left(199));
+    lblGameDescription->setText(
+        QCoreApplication::translate("Catalogue", game.Description).left(199));
     LoadGameStats(i);
     const TGameStats& stats = GameStats[static_cast<std::size_t>(i)];
     lblGameName->setText(QString::fromStdString(game.Name()));

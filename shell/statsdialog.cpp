@@ -9,6 +9,7 @@
 #include "shell/replay.h"
 #include "store/gamedata.h"
 #include "store/history/history.h"
+#include "ui/logictexts.h"
 
 #include <QAction>
 #include <QFrame>
@@ -39,7 +40,7 @@ QString NumberText(float value) {
 
 TStatsDialogForm::TStatsDialogForm(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("StatsDialogForm"));
-    setWindowTitle(ApplicationTitle() + QStringLiteral(" - Statistics"));
+    setWindowTitle(tr("%1 - Statistics").arg(ApplicationTitle()));
     // The grey panel holds the header and a row of 16 pixels per game; the
     // buttons sit under it.
     const int games = static_cast<int>(GameNames().size());
@@ -65,10 +66,10 @@ TStatsDialogForm::TStatsDialogForm(QWidget* parent) : QDialog(parent) {
         label->setPalette(palette);
         return label;
     };
-    Label10 = header("Label10", QStringLiteral("Game"), 12, 93);
-    Label11 = header("Label11", QStringLiteral("Games"), 108, 57);
-    lblHand0 = header("lblHand0", QStringLiteral("Average"), 168, 57);
-    lblScore0 = header("lblScore0", QStringLiteral("Best"), 228, 57);
+    Label10 = header("Label10", tr("Game"), 12, 93);
+    Label11 = header("Label11", tr("Games"), 108, 57);
+    lblHand0 = header("lblHand0", tr("Average"), 168, 57);
+    lblScore0 = header("lblScore0", tr("Best"), 228, 57);
 
     auto cell = [&](const QString& name, const QString& text, int left, int top, int width) {
         QLabel* label = CellLabel(Panel4, "", text, left, top, width);
@@ -96,15 +97,15 @@ TStatsDialogForm::TStatsDialogForm(QWidget* parent) : QDialog(parent) {
         for (QLabel* label : *column)
             label->installEventFilter(this);
 
-    OKBtn = new QPushButton(QStringLiteral("OK"), this);
+    OKBtn = new QPushButton(tr("OK"), this);
     OKBtn->setObjectName(QStringLiteral("OKBtn"));
     OKBtn->setGeometry(35, buttonsTop, 75, 25);
     OKBtn->setDefault(true);
-    btnClear = new QPushButton(QStringLiteral("Clear"), this);
+    btnClear = new QPushButton(tr("Clear"), this);
     btnClear->setObjectName(QStringLiteral("btnClear"));
     btnClear->setGeometry(119, buttonsTop, 75, 25);
     btnClear->setAutoDefault(false);
-    HelpBtn = new QPushButton(QStringLiteral("&Help"), this);
+    HelpBtn = new QPushButton(tr("&Help"), this);
     HelpBtn->setObjectName(QStringLiteral("HelpBtn"));
     HelpBtn->setGeometry(203, buttonsTop, 75, 25);
     HelpBtn->setAutoDefault(false);
@@ -114,7 +115,7 @@ TStatsDialogForm::TStatsDialogForm(QWidget* parent) : QDialog(parent) {
     connect(btnClear, &QPushButton::clicked, this, [this] { btnClearClick(); });
     connect(HelpBtn, &QPushButton::clicked, this, [] { ShowHelpTopic(HelpContext); });
 
-    mnuHistory = new QAction(QStringLiteral("History..."), this);
+    mnuHistory = new QAction(tr("History..."), this);
     mnuHistory->setObjectName(QStringLiteral("mnuHistory"));
     connect(mnuHistory, &QAction::triggered, this, [this] { OpenHistory(-1); });
     addAction(mnuHistory);
@@ -167,13 +168,12 @@ void TStatsDialogForm::FormShow() {
 }
 
 void TStatsDialogForm::btnClearClick() {
-    if (!AskYesNo(this, QStringLiteral("Are you sure you want to clear the statistics?")))
+    if (!AskYesNo(this, tr("Are you sure you want to clear the statistics?")))
         return;
     // The history is asked about only when it holds hands.
     THandHistory* history = ProgramHistory();
-    const bool clearHistory =
-        history != nullptr && history->HasHands() &&
-        AskYesNo(this, QStringLiteral("Do you also want to clear the history of hands?"));
+    const bool clearHistory = history != nullptr && history->HasHands() &&
+                              AskYesNo(this, tr("Do you also want to clear the history of hands?"));
     // A refused write stops the clearing; the window then keeps what it showed.
     RunReportingErrors([this] {
         ClearGameStats();
@@ -182,5 +182,5 @@ void TStatsDialogForm::btnClearClick() {
     if (clearHistory)
         history->Clear();
     if (const std::string notice = TakeHistoryNotice(); !notice.empty())
-        ShowErrorMessage(this, QString::fromLocal8Bit(notice));
+        ShowErrorMessage(this, StoreMessageText(notice));
 }

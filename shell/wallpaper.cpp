@@ -41,7 +41,8 @@ QImage WallpaperTile(int imageNum) {
 }
 
 QString WallpaperName(int imageNum) {
-    return LoadResString(100 + imageNum);
+    return QCoreApplication::translate("Wallpapers",
+                                       LoadResString(100 + imageNum).toUtf8().constData());
 }
 
 void TileImage(QPixmap& picture, const QImage& tile) {

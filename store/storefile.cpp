@@ -2,6 +2,7 @@
 #include "store/storefile.h"
 
 #include "store/storeerror.h"
+#include "cards/translatable.h"
 
 #include <cerrno>
 #include <fcntl.h>
@@ -10,9 +11,14 @@
 
 namespace {
 
-const char* const NotReadable = "The file cannot be read, so it is left as it is.";
-const char* const NotRegular = "It is not a regular file, so it is left as it is.";
-const char* const ReadOnlyFile = "The file is read-only.";
+const char* const NotReadable =
+    QT_TRANSLATE_NOOP("Store", "The file cannot be read, so it is left as it is.");
+const char* const NotRegular =
+    QT_TRANSLATE_NOOP("Store", "It is not a regular file, so it is left as it is.");
+const char* const ReadOnlyFile = QT_TRANSLATE_NOOP("Store", "The file is read-only.");
+// A window shows the text translated with its number as %1.
+[[maybe_unused]] const char* const TooLargeText =
+    QT_TRANSLATE_NOOP("Store", "It is larger than %1 MiB, so it is left as it is.");
 
 TFileContents Refused(std::string reason) {
     TFileContents contents;

@@ -3,6 +3,7 @@
 
 #include "store/storeerror.h"
 #include "store/storefile.h"
+#include "cards/translatable.h"
 
 #include <cerrno>
 #include <chrono>
@@ -81,7 +82,11 @@ TStoreLock::TStoreLock(const std::filesystem::path& target,
                 seen = now;
                 deadline = Clock::now() + Patience;
             } else if (Clock::now() > deadline) {
-                throw EStoreWriteError(reportedPath, "Another copy of Tressalo, or another program, keeps the file locked.");
+                throw EStoreWriteError(
+                    reportedPath,
+                    QT_TRANSLATE_NOOP(
+                        "Store",
+                        "Another copy of Tressalo, or another program, keeps the file locked."));
             }
         }
         std::this_thread::sleep_for(std::chrono::microseconds(500));

@@ -6,6 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config
   qt6-base-dev qt6-multimedia-dev libgl-dev
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
   libsndfile1-dev libsqlite3-dev
   libgtest-dev libbenchmark-dev
   clang libclang-rt-14-dev

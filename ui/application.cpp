@@ -2,6 +2,7 @@
 #include "ui/application.h"
 
 #include "ui/dialogframe.h"
+#include "ui/logictexts.h"
 
 #include <QApplication>
 #include <QDesktopServices>
@@ -58,8 +59,9 @@ void OpenWebAddress(QWidget* parent, const QUrl& url) {
         return;
     const QString address = url.toString();
     TMessageBox box(QMessageBox::Information, ApplicationTitle(),
-                    QStringLiteral("No web browser could be started to show the page.\n\n"
-                                   "Its address, to copy into a browser:\n") +
+                    QCoreApplication::translate("Application",
+                                                "No web browser could be started to show the "
+                                                "page.\n\nIts address, to copy into a browser:\n") +
                         address,
                     QMessageBox::Ok, parent);
     // The address can be selected and copied from the message.
@@ -91,7 +93,7 @@ bool RunReportingErrors(const std::function<void()>& step) {
         step();
         return true;
     } catch (const std::exception& error) {
-        ShowErrorMessage(QApplication::activeModalWidget(), QString::fromLocal8Bit(error.what()));
+        ShowErrorMessage(QApplication::activeModalWidget(), StoreMessageText(error.what()));
         return false;
     }
 }

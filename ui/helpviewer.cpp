@@ -7,6 +7,7 @@
 #include "hands/pokercalc.h"
 #include "hands/scoring.h"
 #include "store/storefile.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -137,7 +138,7 @@ bool THelpViewerForm::ShowTopic(int number) {
     }
     txtTopic_->setHtml(
         QStringLiteral("<h2>%1</h2>%2").arg(topic.Title.toHtmlEscaped(), topic.Body));
-    setWindowTitle(QStringLiteral("%1 Help - %2").arg(ApplicationTitle(), topic.Title));
+    setWindowTitle(tr("%1 Help - %2").arg(ApplicationTitle(), topic.Title));
     return found;
 }
 
@@ -167,8 +168,8 @@ void THelpViewerForm::Show(const QString& helpFile, int topic) {
         instance_ = new THelpViewerForm(owner);
     if (!instance_->LoadHelpFile(helpFile)) {
         TMessageBox box(QMessageBox::Information, ApplicationTitle(),
-                        QStringLiteral("The help file %1 cannot be opened.\n"
-                                       "Help is not available.")
+                        THelpViewerForm::tr("The help file %1 cannot be opened.\n"
+                                            "Help is not available.")
                             .arg(helpFile),
                         QMessageBox::Ok, owner ? owner : QApplication::activeWindow());
         box.exec();
@@ -202,16 +203,34 @@ void SetApplicationHelpFile(const QString& path) {
     helpFile = path;
 }
 
-QString HelpFilePathFor(const QString& programFolder) {
+namespace {
+
+QString HelpFileNamed(const QString& programFolder, const QString& name) {
     const QDir folder(programFolder);
     const QString installed =
-        QDir::cleanPath(folder.filePath(QStringLiteral("../share/tressalo/Tressalo.hlp")));
-    const QString beside = folder.filePath(QStringLiteral("Tressalo.hlp"));
+        QDir::cleanPath(folder.filePath(QStringLiteral("../share/tressalo/") + name));
+    const QString beside = folder.filePath(name);
     return !QFileInfo::exists(installed) && QFileInfo::exists(beside) ? beside : installed;
 }
 
+} // namespace
+
+QString HelpFilePathFor(const QString& programFolder) {
+    return HelpFileNamed(programFolder, QStringLiteral("Tressalo.hlp"));
+}
+
+QString HelpFilePathFor(const QString& programFolder, const QString& language) {
+    if (!language.isEmpty()) {
+        const QString translated =
+            HelpFileNamed(programFolder, QStringLiteral("Tressalo.%1.hlp").arg(language));
+        if (QFileInfo::exists(translated))
+            return translated;
+    }
+    return HelpFilePathFor(programFolder);
+}
+
 QString DefaultHelpFilePath() {
-    return HelpFilePathFor(QCoreApplication::applicationDirPath());
+    return HelpFilePathFor(QCoreApplication::applicationDirPath(), InstalledLanguage());
 }
 
 void ShowHelpTopic(int topic) {

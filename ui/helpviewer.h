@@ -27,6 +27,9 @@ QString DefaultHelpFilePath();
 // there, else the one beside the program, else (neither there) the installed
 // one's path, which the report of a missing file names.
 QString HelpFilePathFor(const QString& programFolder);
+// The same for the help in a language ("de": "Tressalo.de.hlp", found the
+// same way); the English help where the language has none.
+QString HelpFilePathFor(const QString& programFolder, const QString& language);
 
 // No help file is larger: anything larger is no help file of ours.
 inline constexpr std::size_t MaxHelpFileSize = 4 * 1024 * 1024;

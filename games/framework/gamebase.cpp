@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/framework/gamebase.h"
+#include "cards/translatable.h"
 
 #include "games/framework/undopiles.h"
 
@@ -8,9 +9,9 @@
 #include <utility>
 
 const std::string AbandonForNewHandQuestion =
-    "Are you sure you want to abandon this hand and deal a new one?";
+    QT_TRANSLATE_NOOP("Games", "Are you sure you want to abandon this hand and deal a new one?");
 const std::string AbandonForExitQuestion =
-    "Are you sure you want to abandon this hand and exit this game?";
+    QT_TRANSLATE_NOOP("Games", "Are you sure you want to abandon this hand and exit this game?");
 
 TGame::TGame(int placeCount, int stockRecord, TGameOutside& outside)
     : stockRecord_(stockRecord), outside_(outside),
@@ -194,6 +195,11 @@ void TGame::SavePlaceState(int place, TSlotState& slot) const {
 void TGame::RestorePlaceState(int place, const TSlotState& slot) {
     RestorePlace(slot, Place(place), MutablePlaceFlags(place));
 }
+
+// A window shows the text translated with its number as %1.
+[[maybe_unused]] static const char* const DeckHintTexts[] = {
+    QT_TRANSLATE_NOOP("Games", "The deck contains %1 card"),
+    QT_TRANSLATE_NOOP("Games", "The deck contains %1 cards")};
 
 std::string TGame::DeckHint() const {
     const int count = deck_->GetCardCount();

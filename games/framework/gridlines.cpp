@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/framework/gridlines.h"
+#include "cards/translatable.h"
 
 #include "cards/cardpile.h"
 
@@ -16,6 +17,10 @@ constexpr std::array<TLine, LineCount> MakeLines() {
 } // namespace
 
 const std::array<TLine, LineCount> GridLines = MakeLines();
+
+// A window shows the caption translated with its number as %1.
+[[maybe_unused]] static const char* const LineCaptionTexts[] = {
+    QT_TRANSLATE_NOOP("Games", "Row %1"), QT_TRANSLATE_NOOP("Games", "Column %1")};
 
 std::string LineCaption(int line) {
     return line < GridSide ? "Row " + std::to_string(line + 1)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/pokerholdem/pokerholdem.h"
+#include "cards/translatable.h"
 
 #include "hands/pokercalc.h"
 #include "hands/scoring.h"
@@ -19,6 +20,10 @@ bool TPokerHoldemGame::HandInProgress() const {
 bool TPokerHoldemGame::DrawingOver() const {
     return !Sheet.IsFull() && (Deck().GetCardCount() == 0 || AnyPositionEmpty());
 }
+
+// A window shows the text translated with its number as %1.
+[[maybe_unused]] static const char* const DeckHintText =
+    QT_TRANSLATE_NOOP("Games", "Cards In Deck: %1");
 
 std::string TPokerHoldemGame::DeckHint() const {
     return "Cards In Deck: " + std::to_string(Deck().GetCardCount());

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/pokeryacht/pokeryacht.h"
+#include "cards/translatable.h"
 
 #include "cards/dealrandom.h"
 #include "hands/pokercalc.h"
@@ -8,9 +9,20 @@
 #include <ctime>
 
 const std::array<std::string, CategoryCount> CategoryNames = {
-    "Nines",       "Tens",           "Jacks",       "Queens",     "Kings",    "Aces",
-    "One Pair",    "Two Pair",       "3 Of A Kind", "Full House", "Straight", "Flush",
-    "4 Of A Kind", "Straight Flush", "Clubs",       "Spades",     "Diamonds", "Hearts"};
+    QT_TRANSLATE_NOOP("Games", "Nines"),       QT_TRANSLATE_NOOP("Games", "Tens"),
+    QT_TRANSLATE_NOOP("Games", "Jacks"),       QT_TRANSLATE_NOOP("Games", "Queens"),
+    QT_TRANSLATE_NOOP("Games", "Kings"),       QT_TRANSLATE_NOOP("Games", "Aces"),
+    QT_TRANSLATE_NOOP("Games", "One Pair"),    QT_TRANSLATE_NOOP("Games", "Two Pair"),
+    QT_TRANSLATE_NOOP("Games", "3 Of A Kind"), QT_TRANSLATE_NOOP("Games", "Full House"),
+    QT_TRANSLATE_NOOP("Games", "Straight"),    QT_TRANSLATE_NOOP("Games", "Flush"),
+    QT_TRANSLATE_NOOP("Games", "4 Of A Kind"), QT_TRANSLATE_NOOP("Games", "Straight Flush"),
+    QT_TRANSLATE_NOOP("Games", "Clubs"),       QT_TRANSLATE_NOOP("Games", "Spades"),
+    QT_TRANSLATE_NOOP("Games", "Diamonds"),    QT_TRANSLATE_NOOP("Games", "Hearts")};
+
+// A window shows the bonus hint translated line by line, its numbers as %1, %2.
+[[maybe_unused]] static const char* const BonusHintTexts[] = {
+    QT_TRANSLATE_NOOP("Games", "Score %1 to earn a bonus of %2 points."),
+    QT_TRANSLATE_NOOP("Games", "You still need %1 points to make it!")};
 
 namespace {
 constexpr int ValueCategories = 6;

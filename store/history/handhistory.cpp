@@ -5,6 +5,7 @@
 #include "store/history/sqlite.h"
 #include "store/storeerror.h"
 #include "store/storefile.h"
+#include "cards/translatable.h"
 
 #include <sqlite3.h>
 
@@ -150,8 +151,10 @@ template <typename Step> bool THandHistory::Run(Step&& step) {
                 // Another copy held the file too long: this step is lost, the
                 // history stays on.
                 if (!busyTold_)
-                    Tell(EStoreWriteError(file_, "Another copy of Tressalo kept it locked; a "
-                                                 "hand may be missing from the history.")
+                    Tell(EStoreWriteError(
+                             file_, QT_TRANSLATE_NOOP("Store",
+                                                      "Another copy of Tressalo kept it locked; a "
+                                                      "hand may be missing from the history."))
                              .what());
                 busyTold_ = true;
                 return false;
@@ -187,7 +190,8 @@ bool THandHistory::MoveAside() {
 void THandHistory::TurnOff(const std::string& reason) {
     off_ = true;
     Tell(std::string(EStoreWriteError(file_, reason).what()) +
-         "\nHands are not added to the history until Tressalo is started again.");
+         "\n" QT_TRANSLATE_NOOP(
+             "Store", "Hands are not added to the history until Tressalo is started again."));
 }
 
 void THandHistory::Tell(const std::string& notice) {

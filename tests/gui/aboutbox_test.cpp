@@ -247,4 +247,19 @@ TEST(HelpFile, FoundInShareElseBesideTheProgram) {
     EXPECT_EQ(HelpFilePathFor(bin), installed);
 }
 
+// A language's help is found the same way; a language without one reads the
+// English help.
+TEST(HelpFile, InTheLanguageWhereThereIsOne) {
+    QTemporaryDir root;
+    ASSERT_TRUE(QDir(root.path()).mkpath(QStringLiteral("bin")));
+    const QString bin = root.filePath(QStringLiteral("bin"));
+    const QString english = root.filePath(QStringLiteral("bin/Tressalo.hlp"));
+    const QString german = root.filePath(QStringLiteral("bin/Tressalo.de.hlp"));
+    ASSERT_TRUE(QFile(english).open(QIODevice::WriteOnly));
+    ASSERT_TRUE(QFile(german).open(QIODevice::WriteOnly));
+    EXPECT_EQ(HelpFilePathFor(bin, QStringLiteral("de")), german);
+    EXPECT_EQ(HelpFilePathFor(bin, QStringLiteral("fr")), english);
+    EXPECT_EQ(HelpFilePathFor(bin, QString()), english);
+}
+
 } // namespace

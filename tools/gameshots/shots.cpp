@@ -3,6 +3,7 @@
 #include "tools/gameshots/shots.h"
 
 #include "store/gamedata.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -19,6 +20,8 @@ QString TLook::Name() const {
 
 TShotSession::TShotSession(int& argc, char** argv, const char* tool)
     : app_(std::make_unique<QApplication>(argc, argv)) {
+    // The windows speak the locale's language, as the program's do.
+    InstallTranslations(ChooseLanguage(ProcessEnvironment, TranslatedLanguages()));
     if (argc < 2) {
         std::fprintf(stderr, "usage: %s OUTDIR\n", tool);
         return;

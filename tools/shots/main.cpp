@@ -24,6 +24,7 @@
 #include "shell/sharedforms.h"
 #include "shell/shellgamehost.h"
 #include "shell/statsdialog.h"
+#include "translations/translations.h"
 
 #include <QApplication>
 #include <QDir>
@@ -215,6 +216,8 @@ void ShootHistory(const std::filesystem::path& store) {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    // The windows speak the locale's language, as the program's do.
+    InstallTranslations(ChooseLanguage(ProcessEnvironment, TranslatedLanguages()));
     const bool looks = argc == 3 && QLatin1String(argv[2]) == QLatin1String("--looks");
     const bool history = argc == 3 && QLatin1String(argv[2]) == QLatin1String("--history");
     if (argc != 2 && !looks && !history) {

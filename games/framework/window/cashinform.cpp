@@ -5,6 +5,7 @@
 #include "games/framework/window/handscores.h"
 #include "hands/pokercalc.h"
 #include "games/framework/window/scoresheet.h"
+#include "ui/logictexts.h"
 
 #include <QLabel>
 
@@ -47,7 +48,7 @@ void TCashInForm::ShowScores() {
 void TCashInForm::ShowPile(int pile) {
     TGameForm::ShowPile(pile);
     if (pile == DeckPileNumber && cashInGame_ != nullptr && ShowsDeckHint())
-        DeckPileView->setToolTip(QString::fromStdString(cashInGame_->DeckHint()));
+        DeckPileView->setToolTip(LogicNumberText("Games", cashInGame_->DeckHint()));
 }
 
 void TCashInForm::LiftTopCard(TCardPileView* sender, Qt::MouseButton button) {

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/framework/window/cashinpanel.h"
+#include "ui/logictexts.h"
 
 #include <QAction>
 #include <QEvent>
@@ -9,14 +10,13 @@
 
 TCashInPanel::TCashInPanel(QWidget* parent, QMenu* popup, const std::array<int, 5>& rowLefts,
                            const std::array<int, 5>& columnLefts)
-    : QObject(parent), mnuCashIn(new QMenu(QStringLiteral("Cash In"), parent)) {
+    : QObject(parent), mnuCashIn(new QMenu(tr("Cash In"), parent)) {
     QFont small = parent->font();
     small.setPixelSize(11);
     for (int line = 0; line < LineCount; ++line) {
         const bool row = line < GridSide;
         const int k = line % GridSide;
-        auto* label =
-            new QLabel(QStringLiteral("%1 %2").arg(row ? "Row" : "Col").arg(k + 1), parent);
+        auto* label = new QLabel((row ? tr("Row %1") : tr("Col %1")).arg(k + 1), parent);
         label->move(row ? rowLefts[k] : columnLefts[k], row ? 8 : 24);
         // Wide enough for the bold caption of a complete line.
         QFont bold = small;
@@ -34,7 +34,7 @@ TCashInPanel::TCashInPanel(QWidget* parent, QMenu* popup, const std::array<int, 
         label->setEnabled(false);
         label->installEventFilter(this);
         lblLines[line] = label;
-        mnuLines[line] = mnuCashIn->addAction(QString::fromStdString(LineCaption(line)));
+        mnuLines[line] = mnuCashIn->addAction(LogicNumberText("Games", LineCaption(line)));
         mnuLines[line]->setVisible(false);
         QAction* entry = mnuLines[line];
         connect(entry, &QAction::triggered, this, [this, entry] { mnuCashInClick(entry); });
@@ -54,7 +54,10 @@ void TCashInPanel::ShowChoices(const std::array<TCashInChoice, LineCount>& choic
         QFont font = label->font();
         font.setBold(choice.Complete);
         label->setFont(font);
-        label->setToolTip(QString::fromStdString(choice.Hint));
+        // The hand's name and its points, as the game words it.
+        label->setToolTip(choice.Hint.empty()
+                              ? QString()
+                              : tr("%1, %2").arg(HandNameText(choice.Category)).arg(choice.Points));
         any = any || choice.Complete;
     }
     mnuCashInEntry->setVisible(any);

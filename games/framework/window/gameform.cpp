@@ -12,6 +12,7 @@
 #include "games/framework/window/scoresheet.h"
 #include "hands/scoring.h"
 #include "ui/windowplacement.h"
+#include "ui/logictexts.h"
 
 #include <QAction>
 #include <QApplication>
@@ -85,16 +86,19 @@ void TGameForm::BuildToolbar() {
         b->setFocusPolicy(Qt::NoFocus);
         b->setIcon(GameHost().ToolbarIcon(kind));
         b->setIconSize(QSize(16, 16));
-        b->setToolTip(QString::fromLatin1(hint));
+        b->setToolTip(tr(hint));
         connect(b, &QToolButton::clicked, this, click);
         return b;
     };
-    btnNewHand = button(ToolbarButton::NewHand, "Deal a new hand", &TGameForm::btnNewHandClick);
-    btnUndo = button(ToolbarButton::Undo, "Undo", &TGameForm::mnuUndoClick);
-    btnStats = button(ToolbarButton::Stats, "View statistics", &TGameForm::btnStatsClick);
-    btnOptions = button(ToolbarButton::Options, "Set game options", &TGameForm::btnOptionsClick);
-    btnExit = button(ToolbarButton::Exit, "Exit this game", &TGameForm::btnExitClick);
-    btnHelp = button(ToolbarButton::Help, "Help", &TGameForm::btnHelpClick);
+    btnNewHand =
+        button(ToolbarButton::NewHand, QT_TR_NOOP("Deal a new hand"), &TGameForm::btnNewHandClick);
+    btnUndo = button(ToolbarButton::Undo, QT_TR_NOOP("Undo"), &TGameForm::mnuUndoClick);
+    btnStats =
+        button(ToolbarButton::Stats, QT_TR_NOOP("View statistics"), &TGameForm::btnStatsClick);
+    btnOptions =
+        button(ToolbarButton::Options, QT_TR_NOOP("Set game options"), &TGameForm::btnOptionsClick);
+    btnExit = button(ToolbarButton::Exit, QT_TR_NOOP("Exit this game"), &TGameForm::btnExitClick);
+    btnHelp = button(ToolbarButton::Help, QT_TR_NOOP("Help"), &TGameForm::btnHelpClick);
     btnUndo->setEnabled(false);
     PlaceToolbar(StandardToolbarLefts, 269);
 }
@@ -109,26 +113,29 @@ void TGameForm::PlaceToolbar(const std::array<int, 6>& lefts, int width) {
 void TGameForm::BuildPopupMenu() {
     PopupMenu1->setToolTipsVisible(true);
     auto entry = [this](const char* caption, const char* hint, void (TGameForm::*click)()) {
-        QAction* action = PopupMenu1->addAction(QString::fromLatin1(caption));
-        action->setToolTip(QString::fromLatin1(hint));
-        action->setStatusTip(QString::fromLatin1(hint));
+        QAction* action = PopupMenu1->addAction(tr(caption));
+        action->setToolTip(tr(hint));
+        action->setStatusTip(tr(hint));
         connect(action, &QAction::triggered, this, click);
         return action;
     };
-    mnuUndo = entry("&Undo", "Undo", &TGameForm::mnuUndoClick);
+    mnuUndo = entry(QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo"), &TGameForm::mnuUndoClick);
     mnuUndo->setEnabled(false);
-    mnuNewHand = entry("&New Hand", "Deal a new hand", &TGameForm::btnNewHandClick);
-    mnuRedealHand = entry("&Redeal Hand", "Redeal the same hand", &TGameForm::mnuRedealHandClick);
-    mnuSelectHand =
-        entry("&Select Hand...", "Select a hand number", &TGameForm::mnuSelectHandClick);
+    mnuNewHand =
+        entry(QT_TR_NOOP("&New Hand"), QT_TR_NOOP("Deal a new hand"), &TGameForm::btnNewHandClick);
+    mnuRedealHand = entry(QT_TR_NOOP("&Redeal Hand"), QT_TR_NOOP("Redeal the same hand"),
+                          &TGameForm::mnuRedealHandClick);
+    mnuSelectHand = entry(QT_TR_NOOP("&Select Hand..."), QT_TR_NOOP("Select a hand number"),
+                          &TGameForm::mnuSelectHandClick);
     if (hint_->Available()) {
-        mnuHint = entry("&Hint", "Suggest a move", &TGameForm::mnuHintClick);
+        mnuHint =
+            entry(QT_TR_NOOP("&Hint"), QT_TR_NOOP("Suggest a move"), &TGameForm::mnuHintClick);
         // H works without the menu too.
         mnuHint->setShortcut(QKeySequence(Qt::Key_H));
         mnuHint->setShortcutContext(Qt::WindowShortcut);
         addAction(mnuHint);
     }
-    mnuExit = entry("E&xit", "Exit this game", &TGameForm::btnExitClick);
+    mnuExit = entry(QT_TR_NOOP("E&xit"), QT_TR_NOOP("Exit this game"), &TGameForm::btnExitClick);
     AddCommandKeys();
 }
 
@@ -281,7 +288,7 @@ void TGameForm::FormClose() {
 
 void TGameForm::ReportStoreError(const std::exception& error) {
     ++storeErrors_;
-    GameHost().ReportError(this, QString::fromLocal8Bit(error.what()));
+    GameHost().ReportError(this, StoreMessageText(error.what()));
 }
 
 // ---- Commands ----
@@ -336,8 +343,8 @@ void TGameForm::btnOptionsClick() {
 
 void TGameForm::ShowScoringName() {
     if (lblScoreMode != nullptr)
-        lblScoreMode->setText(QString::fromStdString(
-            ScoreSystemName(game_ptr_ != nullptr ? game_ptr_->ScoreSystem : 2)));
+        lblScoreMode->setText(
+            LogicText("Hands", ScoreSystemName(game_ptr_ != nullptr ? game_ptr_->ScoreSystem : 2)));
 }
 
 // ---- Table background ----
@@ -419,7 +426,7 @@ void TGameForm::ShowDragImageOver(std::initializer_list<QWidget*> widgets) {
 // ---- The game's requests ----
 
 bool TGameForm::Confirm(const std::string& question) {
-    return GameHost().Confirm(this, QString::fromStdString(question));
+    return GameHost().Confirm(this, LogicText("Games", question));
 }
 
 void TGameForm::PlaySound(GameSound sound) {
@@ -480,9 +487,8 @@ void TGameForm::Changed(const TChangeNotice& notice) {
     hint_->Clear();
     if (notice.HandDealt) {
         handDealt_ = std::time(nullptr);
-        setWindowTitle(QStringLiteral("%1 [Hand Number %2]")
-                           .arg(GameDisplayName())
-                           .arg(game_ptr_->HandNumber()));
+        setWindowTitle(
+            tr("%1 [Hand Number %2]").arg(GameDisplayName()).arg(game_ptr_->HandNumber()));
     }
     for (int pile : notice.Piles)
         ShowPile(pile);

@@ -3,6 +3,7 @@
 
 #include "games/framework/window/hintmark.h"
 #include "games/framework/window/hintrunner.h"
+#include "ui/logictexts.h"
 
 #include <QTimer>
 #include <QWidget>
@@ -109,7 +110,10 @@ void TGameHint::PlaceBadge(const std::vector<QRect>& marked) {
     // Inside a mark where it fits (a card), else just below or above one:
     // wherever it covers least of the rest of the table, the first mark
     // first; never off the table.
-    badge_->SetLabel(QString::fromStdString(shown_->Label), marked.front().height());
+    // The advisors' labels: "expected total 1732".
+    [[maybe_unused]] static const char* const labels[] = {
+        QT_TRANSLATE_NOOP("Games", "expected total %1")};
+    badge_->SetLabel(LogicNumberText("Games", shown_->Label), marked.front().height());
     const QSize size = badge_->size();
     const int widest = std::max(0, table_->width() - size.width());
     auto at = [&](int centreX, int top) {

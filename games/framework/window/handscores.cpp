@@ -4,21 +4,21 @@
 #include "games/framework/handsheet.h"
 #include "hands/pokercalc.h"
 #include "games/framework/window/scoresheet.h"
+#include "ui/logictexts.h"
+
+#include <QCoreApplication>
 
 QStringList HandCaptions() {
     QStringList captions;
     for (int slot = 1; slot <= HandSlotCount; ++slot)
-        captions << QStringLiteral("Hand #%1").arg(slot);
+        captions << QCoreApplication::translate("HandScores", "Hand #%1").arg(slot);
     return captions;
 }
 
 void ShowHandSheet(TScoreSheetPanel& panel, const THandSheet& sheet, int total) {
     for (int slot = 0; slot < HandSlotCount; ++slot) {
         const THandSlot& hand = sheet.Slots[static_cast<std::size_t>(slot)];
-        panel.ShowRow(slot,
-                      hand.IsEmpty() ? QStringLiteral("-")
-                                     : QString::fromStdString(
-                                           HandNames[static_cast<std::size_t>(hand.Category)]),
+        panel.ShowRow(slot, hand.IsEmpty() ? QStringLiteral("-") : HandNameText(hand.Category),
                       hand.Score);
     }
     panel.ShowTotal(total);

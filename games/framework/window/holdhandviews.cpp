@@ -5,6 +5,7 @@
 #include "games/framework/holdhand.h"
 #include "games/framework/moveadvisor.h"
 
+#include <QCoreApplication>
 #include <QPushButton>
 
 #include <algorithm>
@@ -12,8 +13,8 @@
 
 QString MarkCaption(int mark) {
     switch (mark) {
-    case MarkDiscard: return QStringLiteral("Discard");
-    case MarkHold: return QStringLiteral("Hold");
+    case MarkDiscard: return QCoreApplication::translate("HoldHand", "Discard");
+    case MarkHold: return QCoreApplication::translate("HoldHand", "Hold");
     default: return QStringLiteral("-");
     }
 }

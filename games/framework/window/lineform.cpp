@@ -3,6 +3,7 @@
 
 #include "games/framework/window/scoresheet.h"
 #include "hands/pokercalc.h"
+#include "ui/logictexts.h"
 
 #include <QLabel>
 
@@ -11,7 +12,7 @@ namespace {
 QStringList LineCaptions() {
     QStringList captions;
     for (int line = 0; line < LineCount; ++line)
-        captions << QString::fromStdString(LineCaption(line));
+        captions << LogicNumberText("Games", LineCaption(line));
     return captions;
 }
 } // namespace
@@ -46,9 +47,7 @@ void TLineForm::ShowScores() {
         return;
     for (int line = 0; line < LineCount; ++line) {
         const TLineScore& score = lineGame_->Lines.Lines[static_cast<std::size_t>(line)];
-        Panel4->ShowRow(line,
-                        QString::fromStdString(HandNames[static_cast<std::size_t>(score.Category)]),
-                        score.Score);
+        Panel4->ShowRow(line, HandNameText(score.Category), score.Score);
     }
     Panel4->ShowTotal(lineGame_->TotalScore);
 }

@@ -52,8 +52,10 @@ TScoreSheetPanel::TScoreSheetPanel(const QStringList& positions, QWidget* parent
         const bool header = row == 0;
         lblScorePosition[row] =
             MakeLabel(this, header ? " " : positions.value(row - 1), 8, top, 65, Qt::AlignHCenter);
-        lblHand[row] = MakeLabel(this, header ? " Hand" : "-", 76, top, 121, Qt::AlignHCenter);
-        lblScore[row] = MakeLabel(this, header ? "Score" : "0", 200, top, 45, Qt::AlignHCenter);
+        lblHand[row] = MakeLabel(this, header ? QLatin1Char(' ') + tr("Hand") : QStringLiteral("-"),
+                                 76, top, 121, Qt::AlignHCenter);
+        lblScore[row] = MakeLabel(this, header ? tr("Score") : QStringLiteral("0"), 200, top, 45,
+                                  Qt::AlignHCenter);
         for (QLabel* label : {lblScorePosition[row], lblHand[row], lblScore[row]}) {
             if (header) {
                 // Headers are light text straight on the grey.
@@ -66,7 +68,7 @@ TScoreSheetPanel::TScoreSheetPanel(const QStringList& positions, QWidget* parent
             label->setPalette(own);
         }
     }
-    Label1 = MakeLabel(this, "Total Score:", 124, 184, 73, Qt::AlignRight);
+    Label1 = MakeLabel(this, tr("Total Score:"), 124, 184, 73, Qt::AlignRight);
     PaintAsCaptionOnGrey(Label1);
     lblTotalScore = MakeLabel(this, "0", 200, 184, 45, Qt::AlignHCenter);
     QPalette field = lblTotalScore->palette();
@@ -74,7 +76,7 @@ TScoreSheetPanel::TScoreSheetPanel(const QStringList& positions, QWidget* parent
     lblTotalScore->setPalette(field);
     lblTotalScore->setAutoFillBackground(true);
     lblScoreMode = MakeLabel(this, "", 8, 184, 97, Qt::AlignLeft);
-    lblScoreMode->setToolTip("Scoring Mode - Click To Toggle");
+    lblScoreMode->setToolTip(tr("Scoring Mode - Click To Toggle"));
     lblScoreMode->hide();
 }
 

@@ -74,7 +74,7 @@ TSelectHandForm::TSelectHandForm(QWidget* parent)
     : QDialog(parent), Bevel1(new QFrame(this)), Label1(new QLabel(this)),
       EditHandNumber(new QLineEdit(this)), OKBtn(new QPushButton(this)),
       CancelBtn(new QPushButton(this)) {
-    setWindowTitle(QStringLiteral("Select Hand"));
+    setWindowTitle(tr("Select Hand"));
     SetDialogFrame(this);
     setFixedSize(227, 128);
     // The classic dialog size of type, so the caption fits before the edit.
@@ -86,7 +86,7 @@ TSelectHandForm::TSelectHandForm(QWidget* parent)
     Bevel1->setFrameShape(QFrame::Box);
     Bevel1->setFrameShadow(QFrame::Sunken);
 
-    Label1->setText(QStringLiteral("Hand Number:"));
+    Label1->setText(tr("Hand Number:"));
     Label1->move(28, 40);
     // The caption ends a few pixels before the edit box, whatever the font.
     FitLabelText(Label1, 108 - 28 - 2, 2);
@@ -99,10 +99,10 @@ TSelectHandForm::TSelectHandForm(QWidget* parent)
     UpDownHandNumber = new TUpDown(EditHandNumber, this);
     UpDownHandNumber->setGeometry(173, 36, 15, 21);
 
-    OKBtn->setText(QStringLiteral("OK"));
+    OKBtn->setText(tr("OK"));
     OKBtn->setGeometry(35, 96, 75, 25);
     OKBtn->setDefault(true);
-    CancelBtn->setText(QStringLiteral("Cancel"));
+    CancelBtn->setText(tr("Cancel"));
     CancelBtn->setGeometry(115, 96, 75, 25);
     connect(OKBtn, &QPushButton::clicked, this, &TSelectHandForm::OKBtnClick);
     connect(CancelBtn, &QPushButton::clicked, this, &TSelectHandForm::CancelBtnClick);

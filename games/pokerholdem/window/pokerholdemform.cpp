@@ -8,6 +8,7 @@
 #include "games/framework/window/holdhandviews.h"
 #include "hands/pokercalc.h"
 #include "games/framework/window/scoresheet.h"
+#include "ui/logictexts.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -45,17 +46,17 @@ TPokerHoldemForm::TPokerHoldemForm(const TGameTraits& game, QWidget* launcher)
     DeckPileView->OnClick = [this](TCardPileView*) { btnDealClick(); };
 
     auto tableButton = [this](QToolButton* button, const char* caption, TableButton picture) {
-        button->setText(QString::fromLatin1(caption));
+        button->setText(tr(caption));
         button->setIcon(GameHost().TableButtonIcon(picture));
         button->setIconSize(QSize(32, 32));
         button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
         button->setFocusPolicy(Qt::NoFocus);
         button->resize(TableButtonSize.Width, TableButtonSize.Height);
     };
-    tableButton(btnDeal, "Deal", TableButton::Deal);
+    tableButton(btnDeal, QT_TR_NOOP("Deal"), TableButton::Deal);
     btnDeal->setObjectName(QStringLiteral("btnDeal"));
     connect(btnDeal, &QToolButton::clicked, this, &TPokerHoldemForm::btnDealClick);
-    tableButton(btnCashIn, "Cash In", TableButton::CashIn);
+    tableButton(btnCashIn, QT_TR_NOOP("Cash In"), TableButton::CashIn);
     btnCashIn->setObjectName(QStringLiteral("btnCashIn"));
     connect(btnCashIn, &QToolButton::clicked, this, &TPokerHoldemForm::btnCashInClick);
 
@@ -64,11 +65,12 @@ TPokerHoldemForm::TPokerHoldemForm(const TGameTraits& game, QWidget* launcher)
     PanelHand->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelHand->setLineWidth(2);
     PaintAsPanel(PanelHand, ButtonFaceColor());
-    const char* captions[] = {"Hand:", "Card Total:", "Hand Score:"};
+    const char* captions[] = {QT_TR_NOOP("Hand:"), QT_TR_NOOP("Card Total:"),
+                              QT_TR_NOOP("Hand Score:")};
     QLabel** values[] = {&lblHand, &lblCardTotal, &lblHandScore};
     for (int row = 0; row < 3; ++row) {
         const int top = 8 + 16 * row;
-        HandLabel(PanelHand, QString::fromLatin1(captions[row]), 4, top, 73, Qt::AlignRight);
+        HandLabel(PanelHand, tr(captions[row]), 4, top, 73, Qt::AlignRight);
         *values[row] = HandLabel(PanelHand, QStringLiteral("?"), 80, top, 100, Qt::AlignLeft);
     }
 
@@ -220,7 +222,7 @@ void TPokerHoldemForm::LayOutTable() {
 void TPokerHoldemForm::ShowScores() {
     ShowHandSheet(*Panel4, game_->Sheet, game_->TotalScore);
     const TCurrentHand& hand = game_->CurrentHand;
-    lblHand->setText(QString::fromStdString(HandNames[static_cast<std::size_t>(hand.Category)]));
+    lblHand->setText(HandNameText(hand.Category));
     lblCardTotal->setText(QString::number(hand.CardTotal));
     lblHandScore->setText(QString::number(hand.HandScore));
     for (std::size_t i = 0; i < HandPositions; ++i) {
@@ -235,7 +237,7 @@ void TPokerHoldemForm::ShowScores() {
 void TPokerHoldemForm::ShowPile(int pile) {
     TGameForm::ShowPile(pile);
     if (pile == DeckPileNumber)
-        DeckPileView->setToolTip(QString::fromStdString(game_->DeckHint()));
+        DeckPileView->setToolTip(LogicNumberText("Games", game_->DeckHint()));
 }
 
 QImage TPokerHoldemForm::Miniature() {

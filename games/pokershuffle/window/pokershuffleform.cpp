@@ -53,7 +53,7 @@ void TPokerShuffleForm::Changed(const TChangeNotice& notice) {
 
 void TPokerShuffleForm::HintChanged() {
     if (const std::optional<TMoveAdvice>& shown = Hint().Shown()) {
-        lblPar->setText(QStringLiteral("Par %1").arg(shown->Value));
+        lblPar->setText(tr("Par %1").arg(shown->Value));
         lblPar->show();
     }
 }
@@ -67,10 +67,10 @@ void TPokerShuffleForm::AdjustPopupMenu() {
         action->setToolTip(text);
         action->setStatusTip(text);
     };
-    mnuUndo->setText(QStringLiteral("Undo"));
+    mnuUndo->setText(tr("Undo"));
     hint(mnuUndo, QString());
     hint(mnuRedealHand, QString());
-    hint(mnuSelectHand, QStringLiteral("Select a specific hand number"));
+    hint(mnuSelectHand, tr("Select a specific hand number"));
 }
 
 void TPokerShuffleForm::TableauMouseDown(TCardPileView* sender, Qt::MouseButton button) {

@@ -4,6 +4,7 @@
 #include "games/framework/window/gamehint.h"
 #include "games/framework/window/miniature.h"
 #include "games/framework/window/pileviews.h"
+#include "ui/logictexts.h"
 
 namespace {
 // The fan of the deck: steps of 8 pixels, so all 25 cards fit.
@@ -68,9 +69,9 @@ int TPokerSquaresForm::HintCell() const {
 void TPokerSquaresForm::ShowPile(int pile) {
     TLineForm::ShowPile(pile);
     if (pile == DeckPileNumber) {
-        QString hint = QString::fromStdString(game_->DeckHint());
+        QString hint = LogicNumberText("Games", game_->DeckHint());
         if (const std::optional<TMoveAdvice>& shown = Hint().Shown())
-            hint += QStringLiteral("\nHint: row %1, column %2, expected final score %3")
+            hint += tr("\nHint: row %1, column %2, expected final score %3")
                         .arg(shown->Move.To / 5 + 1)
                         .arg(shown->Move.To % 5 + 1)
                         .arg(shown->Value);

@@ -6,6 +6,7 @@
 #include "games/framework/holdhandlayout.h"
 #include "games/framework/window/holdhandviews.h"
 #include "games/framework/window/scoresheet.h"
+#include "ui/logictexts.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -29,7 +30,7 @@ constexpr int CategoryTops[CategoryCount] = {8,   24,  40,  56,  72,  89,  140, 
 
 // A hint with its line break as the screen shows it.
 QString HintText(const std::string& hint) {
-    return QString::fromStdString(hint).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return LogicNumberText("Games", hint).replace(QLatin1Char('\r'), QLatin1Char('\n'));
 }
 } // namespace
 
@@ -45,7 +46,7 @@ TPokerYachtForm::TPokerYachtForm(const TGameTraits& game, QWidget* launcher)
     DeckPileView->hide();
 
     btnDeal->setObjectName(QStringLiteral("btnDeal"));
-    btnDeal->setText(QStringLiteral("Deal"));
+    btnDeal->setText(tr("Deal"));
     btnDeal->setIcon(GameHost().TableButtonIcon(TableButton::Deal));
     btnDeal->setIconSize(QSize(32, 32));
     btnDeal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -85,7 +86,7 @@ TPokerYachtForm::TPokerYachtForm(const TGameTraits& game, QWidget* launcher)
         const auto i = static_cast<std::size_t>(index);
         const int top = CategoryTops[index];
         lblHand[i] = label(QStringLiteral("lblHand%1").arg(QLatin1String(LabelNames[index])),
-                           QString::fromStdString(CategoryNames[i]), 4, top, 85, true);
+                           LogicText("Games", CategoryNames[i]), 4, top, 85, true);
         lblScore[i] = label(QStringLiteral("lblScore%1").arg(QLatin1String(LabelNames[index])),
                             QStringLiteral("-"), 96, top, 49, true);
         for (QLabel* l : {lblHand[i], lblScore[i]}) {
@@ -93,13 +94,11 @@ TPokerYachtForm::TPokerYachtForm(const TGameTraits& game, QWidget* launcher)
             l->installEventFilter(this);
         }
     }
-    lbl_SubTotal =
-        label(QStringLiteral("lbl_SubTotal"), QStringLiteral("Sub-Total"), 4, 104, 85, false);
+    lbl_SubTotal = label(QStringLiteral("lbl_SubTotal"), tr("Sub-Total"), 4, 104, 85, false);
     lblSubTotal = label(QStringLiteral("lblSubTotal"), QStringLiteral("0"), 96, 104, 49, true);
-    lbl_Bonus = label(QStringLiteral("lbl_Bonus"), QStringLiteral("Bonus"), 4, 120, 85, false);
+    lbl_Bonus = label(QStringLiteral("lbl_Bonus"), tr("Bonus"), 4, 120, 85, false);
     lblBonus = label(QStringLiteral("lblBonus"), QStringLiteral("0"), 96, 120, 49, true);
-    lbl_Total =
-        label(QStringLiteral("lbl_Total"), QStringLiteral("Total Score"), 4, 336, 85, false);
+    lbl_Total = label(QStringLiteral("lbl_Total"), tr("Total Score"), 4, 336, 85, false);
     lblTotalScore = label(QStringLiteral("lblTotalScore"), QStringLiteral("0"), 96, 336, 49, true);
 
     // Deal and the hold buttons grow with fitted cards, as the score card does.

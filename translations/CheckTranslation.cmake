@@ -1,0 +1,30 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# cmake -DLRELEASE=... -DTS=file.ts [-DQM=scratch.qm] [-DSTAMP=file] -P CheckTranslation.cmake
+# Fails when the translation has an unfinished or untranslated text, or keeps
+# a text the sources no longer have (obsolete or vanished).
+get_filename_component(name ${TS} NAME)
+if(NOT QM)
+  set(QM ${TS}.check.qm)
+endif()
+execute_process(COMMAND ${LRELEASE} ${TS} -qm ${QM}
+                OUTPUT_VARIABLE report ERROR_VARIABLE report RESULT_VARIABLE status)
+file(REMOVE ${QM})
+if(NOT status EQUAL 0)
+  message(FATAL_ERROR "lrelease failed on ${name}:\n${report}")
+endif()
+string(REGEX MATCH "([0-9]+) unfinished" unfinished "${report}")
+if(NOT CMAKE_MATCH_1 EQUAL 0)
+  message(FATAL_ERROR "${name}: ${CMAKE_MATCH_1} unfinished translations\n${report}")
+endif()
+if(report MATCHES "untranslated")
+  message(FATAL_ERROR "${name}: untranslated texts\n${report}")
+endif()
+file(READ ${TS} content)
+string(REGEX MATCHALL "type=\"(obsolete|vanished)\"" old "${content}")
+list(LENGTH old count)
+if(count GREATER 0)
+  message(FATAL_ERROR "${name}: ${count} obsolete texts (run the update_translations target)")
+endif()
+if(STAMP)
+  file(TOUCH ${STAMP})
+endif()

@@ -7,22 +7,31 @@
 #include <algorithm>
 #include <string>
 
+std::optional<TShufflePar> TShuffleParMemory::Find(const TShuffleGrid& sortedCards,
+                                                   int scoreSystem) {
+    const std::lock_guard lock(mutex_);
+    if (system_ == scoreSystem && cards_ == sortedCards)
+        return par_;
+    return std::nullopt;
+}
+
+void TShuffleParMemory::Keep(const TShuffleGrid& sortedCards, int scoreSystem,
+                             const TShufflePar& par) {
+    const std::lock_guard lock(mutex_);
+    cards_ = sortedCards;
+    system_ = scoreSystem;
+    par_ = par;
+}
+
 std::optional<TShufflePar> TShuffleMoveAdvisor::ParOf(const TShuffleGrid& cards, int scoreSystem,
                                                       const std::atomic<bool>& cancel) {
     TShuffleGrid sorted = cards;
     std::sort(sorted.begin(), sorted.end());
-    {
-        const std::lock_guard lock(lastMutex_);
-        if (lastSystem_ == scoreSystem && lastCards_ == sorted)
-            return lastPar_;
-    }
+    if (std::optional<TShufflePar> known = memory_->Find(sorted, scoreSystem))
+        return known;
     const std::optional<TShufflePar> par = FindShufflePar(sorted, scoreSystem, &cancel, limits_);
-    if (par) {
-        const std::lock_guard lock(lastMutex_);
-        lastCards_ = sorted;
-        lastSystem_ = scoreSystem;
-        lastPar_ = *par;
-    }
+    if (par)
+        memory_->Keep(sorted, scoreSystem, *par);
     return par;
 }
 
@@ -50,5 +59,7 @@ std::optional<TMoveAdvice> TShuffleMoveAdvisor::Advise(TGame& game,
 }
 
 std::unique_ptr<TMoveAdvisor> MakePokerShuffleAdvisor() {
-    return std::make_unique<TShuffleMoveAdvisor>();
+    // Each hint makes its advisor afresh; the par of the deal in play stays.
+    static const auto memory = std::make_shared<TShuffleParMemory>();
+    return std::make_unique<TShuffleMoveAdvisor>(TShuffleParLimits{}, memory);
 }

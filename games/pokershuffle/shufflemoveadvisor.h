@@ -10,23 +10,37 @@
 
 #include <memory>
 #include <mutex>
+#include <utility>
+
+// The last par found, for the advisors that share it: the same cards are
+// asked about hint after hint, each time by a new advisor.
+class TShuffleParMemory {
+public:
+    std::optional<TShufflePar> Find(const TShuffleGrid& sortedCards, int scoreSystem);
+    void Keep(const TShuffleGrid& sortedCards, int scoreSystem, const TShufflePar& par);
+
+private:
+    std::mutex mutex_;
+    TShuffleGrid cards_{};
+    int system_ = -1;
+    TShufflePar par_;
+};
 
 class TShuffleMoveAdvisor : public TMoveAdvisor {
 public:
-    explicit TShuffleMoveAdvisor(const TShuffleParLimits& limits = {}) : limits_(limits) {}
+    // memory: shared only among advisors with the same limits.
+    explicit TShuffleMoveAdvisor(const TShuffleParLimits& limits = {},
+                                 std::shared_ptr<TShuffleParMemory> memory =
+                                     std::make_shared<TShuffleParMemory>())
+        : limits_(limits), memory_(std::move(memory)) {}
     std::optional<TMoveAdvice> Advise(TGame& game, const std::atomic<bool>& cancel) override;
 
 private:
-    // The par of the cards under the system, kept from the last search: the
-    // same cards are asked about hint after hint.
     std::optional<TShufflePar> ParOf(const TShuffleGrid& cards, int scoreSystem,
                                      const std::atomic<bool>& cancel);
 
     TShuffleParLimits limits_;
-    std::mutex lastMutex_;
-    TShuffleGrid lastCards_{};
-    int lastSystem_ = -1;
-    TShufflePar lastPar_;
+    std::shared_ptr<TShuffleParMemory> memory_;
 };
 
 std::unique_ptr<TMoveAdvisor> MakePokerShuffleAdvisor();

@@ -32,7 +32,8 @@ TShuffleGrid DealCards(int deal) {
     game.DealHand(deal);
     TShuffleGrid cards{};
     for (int place = 0; place < GridPlaces; ++place)
-        cards[static_cast<std::size_t>(place)] = game.Place(place).CardAt(TCardPile::TopIndex)->Number;
+        cards[static_cast<std::size_t>(place)] =
+            game.Place(place).CardAt(TCardPile::TopIndex)->Number;
     return cards;
 }
 
@@ -87,7 +88,8 @@ int main(int argc, char** argv) {
         const auto start = std::chrono::steady_clock::now();
         const auto par = FindShufflePar(cards, system, nullptr, limits);
         const double took =
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start)
+                .count();
         ms.push_back(took);
         const auto found = known.find({deal, system});
         const int best = found != known.end() ? found->second : 0;
@@ -106,10 +108,12 @@ int main(int argc, char** argv) {
     if (games == 0)
         return 0;
     std::sort(ms.begin(), ms.end());
-    std::printf("games %d mean-ratio %.4f min-ratio %.4f par-mean %.1f reference-mean %.1f "
-                "median-ms %.0f max-ms %.0f\n",
-                games, referenceSum > 0 ? static_cast<double>(parSum) / static_cast<double>(referenceSum) : 0.0,
-                referenceSum > 0 ? minRatio : 0.0, static_cast<double>(parSum) / std::max(compared, 1),
-                static_cast<double>(referenceSum) / std::max(compared, 1), ms[ms.size() / 2], ms.back());
+    std::printf(
+        "games %d mean-ratio %.4f min-ratio %.4f par-mean %.1f reference-mean %.1f "
+        "median-ms %.0f max-ms %.0f\n",
+        games,
+        referenceSum > 0 ? static_cast<double>(parSum) / static_cast<double>(referenceSum) : 0.0,
+        referenceSum > 0 ? minRatio : 0.0, static_cast<double>(parSum) / std::max(compared, 1),
+        static_cast<double>(referenceSum) / std::max(compared, 1), ms[ms.size() / 2], ms.back());
     return 0;
 }

@@ -29,9 +29,9 @@ private:
 class TShuffleMoveAdvisor : public TMoveAdvisor {
 public:
     // memory: shared only among advisors with the same limits.
-    explicit TShuffleMoveAdvisor(const TShuffleParLimits& limits = {},
-                                 std::shared_ptr<TShuffleParMemory> memory =
-                                     std::make_shared<TShuffleParMemory>())
+    explicit TShuffleMoveAdvisor(
+        const TShuffleParLimits& limits = {},
+        std::shared_ptr<TShuffleParMemory> memory = std::make_shared<TShuffleParMemory>())
         : limits_(limits), memory_(std::move(memory)) {}
     std::optional<TMoveAdvice> Advise(TGame& game, const std::atomic<bool>& cancel) override;
 

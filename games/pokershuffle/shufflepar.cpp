@@ -60,9 +60,11 @@ int ColumnOf(int place) {
 // (rows 0-4, then columns 0-4) and their points.
 class TAnnealGrid {
 public:
-    TAnnealGrid(const TShuffleGrid& cards, const TLinePricer& price) : cards_(cards), price_(price) {
+    TAnnealGrid(const TShuffleGrid& cards, const TLinePricer& price)
+        : cards_(cards), price_(price) {
         for (int place = 0; place < GridPlaces; ++place)
-            codes_[static_cast<std::size_t>(place)] = FastCardOf(cards[static_cast<std::size_t>(place)]);
+            codes_[static_cast<std::size_t>(place)] =
+                FastCardOf(cards[static_cast<std::size_t>(place)]);
         Recount();
     }
 
@@ -71,7 +73,8 @@ public:
 
     // The change in total that swapping the cards of places a and b makes.
     int SwapChange(int a, int b) {
-        const FastCard moved = codes_[static_cast<std::size_t>(b)] - codes_[static_cast<std::size_t>(a)];
+        const FastCard moved =
+            codes_[static_cast<std::size_t>(b)] - codes_[static_cast<std::size_t>(a)];
         int change = 0;
         pendingCount_ = 0;
         Consider(RowOf(a), RowOf(b), moved, change);
@@ -91,7 +94,8 @@ public:
     }
     void SetCards(const TShuffleGrid& cards) {
         for (int place = 0; place < GridPlaces; ++place)
-            codes_[static_cast<std::size_t>(place)] = FastCardOf(cards[static_cast<std::size_t>(place)]);
+            codes_[static_cast<std::size_t>(place)] =
+                FastCardOf(cards[static_cast<std::size_t>(place)]);
         cards_ = cards;
         Recount();
     }
@@ -229,7 +233,8 @@ std::optional<TShufflePar> FindShufflePar(const TShuffleGrid& cards, int scoreSy
     for (int run = 0; run < limits.Runs; ++run) {
         TShuffleGrid start = sorted;
         for (int i = GridPlaces - 1; i > 0; --i)
-            std::swap(start[static_cast<std::size_t>(i)], start[static_cast<std::size_t>(random.Below(i + 1))]);
+            std::swap(start[static_cast<std::size_t>(i)],
+                      start[static_cast<std::size_t>(random.Below(i + 1))]);
         grid.SetCards(start);
         double temperature = hot;
         for (std::int64_t block = 0; block < blocks; ++block) {

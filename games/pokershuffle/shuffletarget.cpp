@@ -69,8 +69,9 @@ TShuffleGrid NearestVariant(const TShuffleGrid& current, const TShuffleGrid& tar
                 for (int row = 0; row < GridSide; ++row)
                     for (int column = 0; column < GridSide; ++column)
                         variant[static_cast<std::size_t>(row * GridSide + column)] =
-                            base[static_cast<std::size_t>(rows[static_cast<std::size_t>(row)] * GridSide +
-                                                          columns[static_cast<std::size_t>(column)])];
+                            base[static_cast<std::size_t>(
+                                rows[static_cast<std::size_t>(row)] * GridSide +
+                                columns[static_cast<std::size_t>(column)])];
                 const int swaps = SwapsBetween(current, variant);
                 if (swaps < fewest) {
                     fewest = swaps;
@@ -93,7 +94,8 @@ TShuffleSwap NextSwap(const TShuffleGrid& current, const TShuffleGrid& target, i
             continue;
         TShuffleGrid after = current;
         std::swap(after[static_cast<std::size_t>(from)], after[static_cast<std::size_t>(to)]);
-        const bool both = goal[static_cast<std::size_t>(current[static_cast<std::size_t>(to)])] == from;
+        const bool both =
+            goal[static_cast<std::size_t>(current[static_cast<std::size_t>(to)])] == from;
         const std::tuple<int, bool> rank{ShuffleGridTotal(after, scoreSystem), both};
         if (best.From < 0 || rank > bestRank) {
             best = {from, to};

@@ -36,7 +36,8 @@ std::unique_ptr<TGame> MakeShuffle(TGameOutside& outside) {
 TShuffleGrid GridOf(const TGame& game) {
     TShuffleGrid grid{};
     for (int place = 0; place < GridPlaces; ++place)
-        grid[static_cast<std::size_t>(place)] = game.Place(place).CardAt(TCardPile::TopIndex)->Number;
+        grid[static_cast<std::size_t>(place)] =
+            game.Place(place).CardAt(TCardPile::TopIndex)->Number;
     return grid;
 }
 
@@ -76,7 +77,8 @@ TEST(ShufflePar, BeatsTheDealAndGreedyAndIsWhatTheGameScores) {
             const TShuffleGrid cards = GridOf(game);
             const int dealt = game.TotalScore;
             EXPECT_EQ(ShuffleGridTotal(cards, system), dealt);
-            const std::optional<TShufflePar> par = FindShufflePar(cards, system, nullptr, TestLimits());
+            const std::optional<TShufflePar> par =
+                FindShufflePar(cards, system, nullptr, TestLimits());
             ASSERT_TRUE(par);
             EXPECT_GE(par->Total, dealt);
             EXPECT_GE(par->Total, GreedyTotal(game));
@@ -106,11 +108,13 @@ TEST(ShufflePar, SameCardsInAnyOrderGiveTheSameParAndGrid) {
     for (int system = 0; system < 3; ++system) {
         game.DealHand(40 + system);
         TShuffleGrid cards = GridOf(game);
-        const std::optional<TShufflePar> first = FindShufflePar(cards, system, nullptr, TestLimits());
+        const std::optional<TShufflePar> first =
+            FindShufflePar(cards, system, nullptr, TestLimits());
         ASSERT_TRUE(first);
         for (int again = 0; again < 2; ++again) {
             std::shuffle(cards.begin(), cards.end(), random);
-            const std::optional<TShufflePar> other = FindShufflePar(cards, system, nullptr, TestLimits());
+            const std::optional<TShufflePar> other =
+                FindShufflePar(cards, system, nullptr, TestLimits());
             ASSERT_TRUE(other);
             EXPECT_EQ(other->Total, first->Total) << "system " << system;
             EXPECT_EQ(other->Grid, first->Grid) << "system " << system;
@@ -167,7 +171,8 @@ int SwapsBySorting(TShuffleGrid from, const TShuffleGrid& to) {
     int swaps = 0;
     for (std::size_t place = 0; place < from.size(); ++place)
         if (from[place] != to[place]) {
-            std::swap(from[place], *std::find(from.begin() + static_cast<long>(place), from.end(), to[place]));
+            std::swap(from[place],
+                      *std::find(from.begin() + static_cast<long>(place), from.end(), to[place]));
             ++swaps;
         }
     return swaps;

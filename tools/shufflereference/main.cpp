@@ -40,7 +40,8 @@ Grid DealCards(int deal) {
     game.DealHand(deal);
     Grid cards{};
     for (int cell = 0; cell < Cells; ++cell)
-        cards[static_cast<std::size_t>(cell)] = game.Place(cell).CardAt(TCardPile::TopIndex)->Number;
+        cards[static_cast<std::size_t>(cell)] =
+            game.Place(cell).CardAt(TCardPile::TopIndex)->Number;
     return cards;
 }
 
@@ -66,7 +67,8 @@ struct Board {
         Sums.fill(0);
         for (int cell = 0; cell < Cells; ++cell)
             for (int which = 0; which < 2; ++which)
-                Sums[static_cast<std::size_t>(LineOf(cell, which))] += FastCardOf(cards[static_cast<std::size_t>(cell)]);
+                Sums[static_cast<std::size_t>(LineOf(cell, which))] +=
+                    FastCardOf(cards[static_cast<std::size_t>(cell)]);
         Total = 0;
         for (std::size_t line = 0; line < Sums.size(); ++line) {
             Points[line] = Price(Sums[line]);
@@ -133,9 +135,18 @@ struct Trial {
 // fraction of a pair.
 void Temperatures(int system, double& hot, double& cold) {
     switch (system) {
-    case EnglishScoring: hot = 6.0; cold = 0.08; break;
-    case AmericanScoring: hot = 12.0; cold = 0.15; break;
-    default: hot = 90.0; cold = 1.0; break;
+    case EnglishScoring:
+        hot = 6.0;
+        cold = 0.08;
+        break;
+    case AmericanScoring:
+        hot = 12.0;
+        cold = 0.15;
+        break;
+    default:
+        hot = 90.0;
+        cold = 1.0;
+        break;
     }
 }
 
@@ -199,8 +210,8 @@ int Search(const Grid& cards, int system, double seconds, std::mt19937_64& rando
     } while (std::chrono::steady_clock::now() < until);
     const int priced = TextTotal(bestCards, system);
     if (priced != best)
-        throw std::logic_error("the best grid prices at " + std::to_string(priced) +
-                               ", not " + std::to_string(best));
+        throw std::logic_error("the best grid prices at " + std::to_string(priced) + ", not " +
+                               std::to_string(best));
     return best;
 }
 
@@ -236,7 +247,8 @@ int main(int argc, char** argv) {
         return std::perror(out), 1;
     for (int system : systems)
         for (int deal = first; deal <= last; ++deal) {
-            std::mt19937_64 random(static_cast<std::uint64_t>(deal) * 7919u + static_cast<std::uint64_t>(system));
+            std::mt19937_64 random(static_cast<std::uint64_t>(deal) * 7919u +
+                                   static_cast<std::uint64_t>(system));
             const int best = Search(DealCards(deal), system, seconds, random);
             std::fprintf(file, "%d %d %d\n", deal, system, best);
             std::fflush(file);

@@ -7,8 +7,8 @@
 // the reference has.
 //
 // shufflepar_bench [--deals FIRST-LAST] [--system 0|1|2] [--reference FILE]
-//                  [--runs N] [--steps N]
-// --runs and --steps try other limits than the hint's.
+//                  [--runs N] [--steps N] [--hot F] [--cold F]
+// --runs, --steps, --hot and --cold try other limits than the hint's.
 #include "games/framework/silentoutside.h"
 #include "games/pokershuffle/pokershuffle.h"
 #include "games/pokershuffle/shufflepar.h"
@@ -74,6 +74,10 @@ int main(int argc, char** argv) {
             limits.Runs = std::atoi(value);
         else if (option == "--steps")
             limits.Steps = std::atoll(value);
+        else if (option == "--hot")
+            limits.HotFactor = std::atof(value);
+        else if (option == "--cold")
+            limits.ColdFactor = std::atof(value);
         else
             return std::fprintf(stderr, "unknown option %s %s\n", option.c_str(), value), 2;
     }

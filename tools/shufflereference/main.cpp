@@ -4,7 +4,8 @@
 // deal and system as "deal system best".
 //
 // shufflereference --deals FIRST-LAST [--systems 1,0,2] [--seconds S]
-//                  [--out FILE]
+//                  [--seed N] [--out FILE]
+// Runs with other seeds add lines to the same file; the best of them counts.
 //
 // It shares nothing with the hint's search but the cards of the deal and the
 // hand evaluator: annealing over swaps and rotations of three cards, from
@@ -223,6 +224,7 @@ int main(int argc, char** argv) {
     std::vector<int> systems = {AmericanScoring};
     double seconds = 10;
     const char* out = nullptr;
+    std::uint64_t seed = 0;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
         const char* value = argv[i + 1];
@@ -236,6 +238,8 @@ int main(int argc, char** argv) {
                     systems.push_back(*p - '0');
         } else if (option == "--seconds") {
             seconds = std::atof(value);
+        } else if (option == "--seed") {
+            seed = std::strtoull(value, nullptr, 10);
         } else if (option == "--out") {
             out = value;
         } else {
@@ -248,7 +252,7 @@ int main(int argc, char** argv) {
     for (int system : systems)
         for (int deal = first; deal <= last; ++deal) {
             std::mt19937_64 random(static_cast<std::uint64_t>(deal) * 7919u +
-                                   static_cast<std::uint64_t>(system));
+                                   static_cast<std::uint64_t>(system) + seed * 1'000'003u);
             const int best = Search(DealCards(deal), system, seconds, random);
             std::fprintf(file, "%d %d %d\n", deal, system, best);
             std::fflush(file);

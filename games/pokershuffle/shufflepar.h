@@ -22,10 +22,11 @@ struct TShufflePar {
 };
 
 // How hard the search works: Runs annealing runs of Steps swaps tried each,
-// every run from its own shuffle of the cards.  Many short runs beat a few
-// long ones, and a run started again from the best grid so far does no
-// better than a fresh one (bench/shufflepar_bench).  The defaults are the hint's
-// and keep a search well under a second.
+// every run from its own shuffle of the cards.  For the same number of swaps,
+// twelve runs did better than six longer or 24 shorter ones, and runs started
+// again from the best grid so far did worse than fresh ones
+// (bench/shufflepar_bench).  The defaults are the hint's: some seven million
+// swaps, a fifth of a second or so on a desktop processor.
 struct TShuffleParLimits {
     int Runs = 12;
     std::int64_t Steps = 600'000;

@@ -12,6 +12,7 @@
 #include "games/framework/holdhandplans.h"
 #include "games/framework/moveadvisor.h"
 #include "games/framework/rolloutadvisor.h"
+#include "games/pokershuffle/shufflemoveadvisor.h"
 #include "games/pokersquares/squaresmoveadvisor.h"
 #include "store/gamedata.h"
 
@@ -53,7 +54,8 @@ std::vector<TGameInfo>& Rows() {
                     "The game starts with twenty-five cards dealt to a 5 x 5 grid.  Rearrange the "
                     "cards within the grid to make the best poker hands in the five rows and five "
                     "columns."),
-                "twenty-five cards are dealt to the grid; rearrange them into the best hands."),
+                "twenty-five cards are dealt to the grid; rearrange them into the best hands.",
+                &MakePokerShuffleAdvisor),
             Row<TPokerEliminationForm, TPokerEliminationGame>(
                 "Poker Elimination", 170, {{556, 434}, {692, 558}, {626, 503}, {762, 558}}, 52,
                 QT_TRANSLATE_NOOP(

@@ -247,6 +247,10 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <source>You still need %1 points to make it!</source>
         <translation>Es fehlen noch %1 Punkte!</translation>
     </message>
+    <message>
+        <source>best %1</source>
+        <translation>Bestwert %1</translation>
+    </message>
 </context>
 <context>
     <name>HandScores</name>

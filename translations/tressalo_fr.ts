@@ -246,6 +246,10 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>You still need %1 points to make it!</source>
         <translation>Il vous manque encore %1 points !</translation>
     </message>
+    <message>
+        <source>best %1</source>
+        <translation>meilleur %1</translation>
+    </message>
 </context>
 <context>
     <name>HandScores</name>

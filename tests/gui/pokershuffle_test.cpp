@@ -85,9 +85,10 @@ TEST_F(PokerShuffleWindow, OpensWithTwentyFiveFaceUpCardsAndItsOwnControls) {
         hints << action->statusTip();
     }
     EXPECT_EQ(captions,
-              QStringList({"Undo", "&New Hand", "&Redeal Hand", "&Select Hand...", "E&xit"}));
+              QStringList({"Undo", "&New Hand", "&Redeal Hand", "&Select Hand...", "&Hint",
+                           "E&xit"}));
     EXPECT_EQ(hints, QStringList({"", "Deal a new hand", "", "Select a specific hand number",
-                                  "Exit this game"}));
+                                  "Suggest a move", "Exit this game"}));
     EXPECT_EQ(form->Panel4->lblScorePosition[1]->text(), "Row 1");
     EXPECT_EQ(form->Panel4->lblScorePosition[5]->text(), "Row 5");
     EXPECT_EQ(form->Panel4->lblScorePosition[6]->text(), "Column 1");

@@ -110,9 +110,9 @@ void TGameHint::PlaceBadge(const std::vector<QRect>& marked) {
     // Inside a mark where it fits (a card), else just below or above one:
     // wherever it covers least of the rest of the table, the first mark
     // first; never off the table.
-    // The advisors' labels: "expected total 1732".
+    // The advisors' labels: "expected total 1732", "best 212".
     [[maybe_unused]] static const char* const labels[] = {
-        QT_TRANSLATE_NOOP("Games", "expected total %1")};
+        QT_TRANSLATE_NOOP("Games", "expected total %1"), QT_TRANSLATE_NOOP("Games", "best %1")};
     badge_->SetLabel(LogicNumberText("Games", shown_->Label), marked.front().height());
     const QSize size = badge_->size();
     const int widest = std::max(0, table_->width() - size.width());

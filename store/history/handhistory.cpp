@@ -5,6 +5,7 @@
 #include "store/history/sqlite.h"
 #include "store/storeerror.h"
 #include "store/storefile.h"
+#include "store/storelock.h"
 #include "cards/translatable.h"
 
 #include <sqlite3.h>
@@ -106,6 +107,9 @@ THandHistory::~THandHistory() {
 
 void THandHistory::Open() {
     CheckWritable(file_);
+    // Copies of the program open the file in turn: a file another copy is
+    // still making must not look damaged to this one.
+    const TStoreLock lock(file_, file_);
     auto db = std::make_unique<TSqlite>(file_);
     db->SetBusyTimeout(BusyTimeoutMs);
     // Before anything is written: a file that is not ours is moved aside as

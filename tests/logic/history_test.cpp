@@ -3,6 +3,7 @@
 #include "store/history/history.h"
 #include "store/history/historyschema.h"
 #include "store/history/sqlite.h"
+#include "store/storelock.h"
 #include "tests/logic/historyfill.h"
 #include "tests/logic/storetesting.h"
 
@@ -172,9 +173,11 @@ TEST_F(History, AFileThatIsNoHistoryIsMovedAsideByDateAndANewOneStarted) {
         THandHistory history(HistoryFile());
         EXPECT_TRUE(history.ReadAll().Rows.empty());
         std::vector<fs::path> aside;
-        // Beside the new file and its log, the one moved aside.
+        // Beside the new file, its log and the lock the copies open it by,
+        // the one moved aside.
         for (const auto& entry : fs::directory_iterator(folder))
-            if (entry.path().filename().string().rfind("Tressalo.history.sqlite", 0) != 0)
+            if (entry.path().filename().string().rfind("Tressalo.history.sqlite", 0) != 0 &&
+                entry.path() != TStoreLock::LockFileOf(HistoryFile()))
                 aside.push_back(entry.path());
         ASSERT_EQ(aside.size(), 1u);
         const std::string name = aside[0].filename().string();

@@ -122,6 +122,23 @@ TEST(HelpFile, HasEveryTopicTheProgramAsksForAndNoBrokenLinks) {
                 << topic.Number << " links to " << match.captured(1).toStdString();
 }
 
+TEST(HelpFile, EveryGamesTopicListsItsKeysAndTheCommonOnesAreNamed) {
+    const auto topics = ParseHelpText(HelpFileText());
+    auto body = [&](int number) {
+        const auto topic = std::find_if(topics.begin(), topics.end(),
+                                        [&](const THelpTopic& t) { return t.Number == number; });
+        return topic == topics.end() ? QString() : topic->Body;
+    };
+    for (int game : {165, 170, 172, 175, 180, 185, 187}) {
+        EXPECT_TRUE(body(game).contains(QLatin1String("<b>H</b> hint"))) << game;
+        EXPECT_TRUE(body(game).contains(QLatin1String("href=\"topic:150\""))) << game;
+    }
+    for (const char* key : {"Ctrl+Z", "F2", "Ctrl+I", "Ctrl+,", "F1", "Ctrl+Q", "Home", "End",
+                            "Enter", "Space", "Esc"})
+        EXPECT_TRUE(body(150).contains(QStringLiteral("<b>%1</b>").arg(QLatin1String(key))))
+            << key;
+}
+
 TEST(HelpFile, ThePointTableIsTheProgramsOwn) {
     const auto topics = ParseHelpText(HelpFileText());
     const auto scoring = std::find_if(topics.begin(), topics.end(),

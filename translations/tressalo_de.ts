@@ -15,6 +15,129 @@ Ihre Adresse zum Kopieren in einen Browser:
     </message>
 </context>
 <context>
+    <name>Cards</name>
+    <message>
+        <source>held</source>
+        <translation>gehalten</translation>
+    </message>
+    <message>
+        <source>to be discarded</source>
+        <translation>wird abgelegt</translation>
+    </message>
+    <message>
+        <source>Hold card %1: %2</source>
+        <translation>Karte %1 halten: %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>Ass</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Zwei</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Drei</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Vier</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Fünf</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Sechs</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sieben</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Acht</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neun</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Zehn</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Bube</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>König</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>Kreuz</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>Pik</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>Karo</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>Herz</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>verdeckt</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%2 %1</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Reihe %1, Spalte %2: %3</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Karte %1: %2</translation>
+    </message>
+    <message>
+        <source>Deck: empty</source>
+        <translation>Stapel: leer</translation>
+    </message>
+    <message>
+        <source>Deck: 1 card</source>
+        <translation>Stapel: 1 Karte</translation>
+    </message>
+    <message>
+        <source>Deck: %1 cards</source>
+        <translation>Stapel: %1 Karten</translation>
+    </message>
+    <message>
+        <source>%1, %2 showing</source>
+        <translation>%1, offen: %2</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Deal cards from the deck one by one, creating the best possible poker hands on the five rows and columns of a 5 x 5 grid.</source>
@@ -465,6 +588,13 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source> Font Size: </source>
         <translation> Schriftgröße: </translation>
+    </message>
+</context>
+<context>
+    <name>TCashInForm</name>
+    <message>
+        <source>Cash in %1: %2</source>
+        <translation>%1 einlösen: %2</translation>
     </message>
 </context>
 <context>

@@ -15,6 +15,129 @@ Son adresse, à copier dans un navigateur :
     </message>
 </context>
 <context>
+    <name>Cards</name>
+    <message>
+        <source>held</source>
+        <translation>gardée</translation>
+    </message>
+    <message>
+        <source>to be discarded</source>
+        <translation>à défausser</translation>
+    </message>
+    <message>
+        <source>Hold card %1: %2</source>
+        <translation>Garder la carte %1 : %2</translation>
+    </message>
+    <message>
+        <source>%1, %2</source>
+        <translation>%1, %2</translation>
+    </message>
+    <message>
+        <source>Ace</source>
+        <translation>As</translation>
+    </message>
+    <message>
+        <source>Two</source>
+        <translation>Deux</translation>
+    </message>
+    <message>
+        <source>Three</source>
+        <translation>Trois</translation>
+    </message>
+    <message>
+        <source>Four</source>
+        <translation>Quatre</translation>
+    </message>
+    <message>
+        <source>Five</source>
+        <translation>Cinq</translation>
+    </message>
+    <message>
+        <source>Six</source>
+        <translation>Six</translation>
+    </message>
+    <message>
+        <source>Seven</source>
+        <translation>Sept</translation>
+    </message>
+    <message>
+        <source>Eight</source>
+        <translation>Huit</translation>
+    </message>
+    <message>
+        <source>Nine</source>
+        <translation>Neuf</translation>
+    </message>
+    <message>
+        <source>Ten</source>
+        <translation>Dix</translation>
+    </message>
+    <message>
+        <source>Jack</source>
+        <translation>Valet</translation>
+    </message>
+    <message>
+        <source>Queen</source>
+        <translation>Dame</translation>
+    </message>
+    <message>
+        <source>King</source>
+        <translation>Roi</translation>
+    </message>
+    <message>
+        <source>Clubs</source>
+        <translation>trèfle</translation>
+    </message>
+    <message>
+        <source>Spades</source>
+        <translation>pique</translation>
+    </message>
+    <message>
+        <source>Diamonds</source>
+        <translation>carreau</translation>
+    </message>
+    <message>
+        <source>Hearts</source>
+        <translation>cœur</translation>
+    </message>
+    <message>
+        <source>face down</source>
+        <translation>face cachée</translation>
+    </message>
+    <message>
+        <source>%1 of %2</source>
+        <translation>%1 de %2</translation>
+    </message>
+    <message>
+        <source>empty</source>
+        <translation>vide</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Rangée %1, colonne %2 : %3</translation>
+    </message>
+    <message>
+        <source>Card %1: %2</source>
+        <translation>Carte %1 : %2</translation>
+    </message>
+    <message>
+        <source>Deck: empty</source>
+        <translation>Paquet : vide</translation>
+    </message>
+    <message>
+        <source>Deck: 1 card</source>
+        <translation>Paquet : 1 carte</translation>
+    </message>
+    <message>
+        <source>Deck: %1 cards</source>
+        <translation>Paquet : %1 cartes</translation>
+    </message>
+    <message>
+        <source>%1, %2 showing</source>
+        <translation>%1, %2 visible</translation>
+    </message>
+</context>
+<context>
     <name>Catalogue</name>
     <message>
         <source>Deal cards from the deck one by one, creating the best possible poker hands on the five rows and columns of a 5 x 5 grid.</source>
@@ -464,6 +587,13 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source> Font Size: </source>
         <translation> Taille de police : </translation>
+    </message>
+</context>
+<context>
+    <name>TCashInForm</name>
+    <message>
+        <source>Cash in %1: %2</source>
+        <translation>Encaisser %1 : %2</translation>
     </message>
 </context>
 <context>

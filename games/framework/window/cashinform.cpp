@@ -95,6 +95,14 @@ std::vector<QWidget*> TCashInForm::KeyTargets() {
     return targets;
 }
 
+QString TCashInForm::SpokenName(QWidget* target) {
+    for (const QLabel* label : CashIn->lblLines)
+        if (label == target)
+            return label->isEnabled() ? tr("Cash in %1: %2").arg(label->text(), label->toolTip())
+                                      : label->text();
+    return TGameForm::SpokenName(target);
+}
+
 QWidget* TCashInForm::KeyTargetOf(const TMove& move) {
     if (move.Kind == TMoveKind::CashIn)
         return CashIn->lblLines.at(static_cast<std::size_t>(move.From));

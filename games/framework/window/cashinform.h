@@ -19,6 +19,7 @@ class TCashInForm : public TGameForm {
 public:
     std::vector<QWidget*> KeyTargets() override;
     QWidget* KeyTargetOf(const TMove& move) override;
+    QString SpokenName(QWidget* target) override;
     // rowLefts, columnLefts: where the "Row" and "Col" labels stand.
     TCashInForm(const TGameTraits& game, QWidget* launcher, const std::array<int, 5>& rowLefts,
                 const std::array<int, 5>& columnLefts);

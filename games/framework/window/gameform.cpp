@@ -505,6 +505,7 @@ void TGameForm::Changed(const TChangeNotice& notice) {
     if (mnuHint != nullptr)
         mnuHint->setEnabled(!game_ptr_->LegalMoves().empty());
     keys_->Place();
+    UpdateSpokenNames();
 }
 
 void TGameForm::ShowPile(int pile) {

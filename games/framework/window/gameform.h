@@ -92,6 +92,10 @@ public:
     // the card is lifted); null for none.  By default the places and the
     // deck a card move starts or ends on.
     virtual QWidget* KeyTargetOf(const TMove& move);
+    // What a screen reader says of a target: by default a place of the grid
+    // by its row and column, a hand's card by its number, the deck by its
+    // count, anything else by its own text (empty: left as it is).
+    virtual QString SpokenName(QWidget* target);
 
     void ShowScoringName();
     void SetPileBackgrounds();
@@ -191,6 +195,8 @@ private:
     void KeyActivate(QWidget* target);
     bool KeyCanLift(QWidget* target) const;
     void KeyDrop(QWidget* from, QWidget* to);
+    // Every target's accessible name from the table as it is now.
+    void UpdateSpokenNames();
     // The game's layout, and the hint's marks after it.
     void LayOutAll();
     void FormShow();

@@ -4,6 +4,11 @@
 #include "cards/views/cardimages.h"
 #include "games/framework/window/gameform.h"
 #include "games/framework/window/keycursor.h"
+#include "games/framework/window/spokennames.h"
+
+#include <QAccessible>
+#include <QAbstractButton>
+#include <QLabel>
 
 #include <QPixmap>
 
@@ -38,7 +43,13 @@ TKeyCursor* TGameForm::MakeKeyCursor() {
         return picture;
     };
     table.Drop = [this](QWidget* from, QWidget* to) { KeyDrop(from, to); };
-    return new TKeyCursor(this, std::move(table));
+    auto* cursor = new TKeyCursor(this, std::move(table));
+    // A screen reader follows the mark as it follows the focus.
+    connect(cursor, &TKeyCursor::Moved, this, [](QWidget* target) {
+        QAccessibleEvent event(target, QAccessible::Focus);
+        QAccessible::updateAccessibility(&event);
+    });
+    return cursor;
 }
 
 void TGameForm::KeyActivate(QWidget* target) {
@@ -66,4 +77,23 @@ void TGameForm::KeyDrop(QWidget* from, QWidget* to) {
     // One move made by the rules, or nothing, as a drop with the mouse.
     if (const std::optional<TMove> move = game_ptr_->DropMove(PileOf(source), PlaceOf(target)))
         game_ptr_->MakeMove(*move);
+}
+
+QString TGameForm::SpokenName(QWidget* target) {
+    if (target == DeckPileView && DeckPileView != nullptr)
+        return SpokenDeck(DeckPileView->Pile);
+    const auto* view = qobject_cast<const TCardPileView*>(target);
+    const int place = view != nullptr ? PlaceOf(view) : -1;
+    if (place >= 0)
+        return Tableau.size() == 25 ? SpokenGridPlace(place, view->Pile)
+                                    : SpokenHandPlace(place, view->Pile);
+    return {};
+}
+
+void TGameForm::UpdateSpokenNames() {
+    for (QWidget* target : KeyTargets()) {
+        const QString name = SpokenName(target);
+        if (!name.isEmpty() && name != target->accessibleName())
+            target->setAccessibleName(name);
+    }
 }

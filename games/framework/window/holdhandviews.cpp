@@ -4,6 +4,9 @@
 #include "cards/views/cardpileview.h"
 #include "games/framework/holdhand.h"
 #include "games/framework/moveadvisor.h"
+#include "games/framework/window/spokennames.h"
+
+#include <QCoreApplication>
 
 #include <QCoreApplication>
 #include <QPushButton>
@@ -63,4 +66,17 @@ std::vector<QWidget*> HoldHintTargets(const TMoveAdvice& advice, const THoldHand
             targets.push_back(views[position]);
     targets.push_back(deal);
     return targets;
+}
+
+QString SpokenHoldButton(int position, const TCardPile& pile, int mark) {
+    const QString card = SpokenTop(pile);
+    const char* state = mark == MarkHold      ? QT_TRANSLATE_NOOP("Cards", "held")
+                        : mark == MarkDiscard ? QT_TRANSLATE_NOOP("Cards", "to be discarded")
+                                              : nullptr;
+    const QString name = QCoreApplication::translate("Cards", "Hold card %1: %2")
+                             .arg(position + 1)
+                             .arg(card);
+    return state == nullptr ? name
+                            : QCoreApplication::translate("Cards", "%1, %2")
+                                  .arg(name, QCoreApplication::translate("Cards", state));
 }

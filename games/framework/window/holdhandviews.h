@@ -11,6 +11,8 @@
 #include <span>
 #include <vector>
 
+class TCardPile;
+
 class QPushButton;
 class QWidget;
 class TCardPileView;
@@ -29,5 +31,9 @@ void MakeHoldHand(QWidget* window, std::span<TCardPileView*> views, std::span<QP
 // What a hint of a draw game marks: for holds and a draw, the cards held
 // once the advice's holds are made and then the deal button; for anything
 // else, nothing (the window marks it).
+// "Hold card 2: Seven of Spades, held" for a hold button; mark is its
+// position's hold mark.
+QString SpokenHoldButton(int position, const TCardPile& pile, int mark);
+
 std::vector<QWidget*> HoldHintTargets(const TMoveAdvice& advice, const THoldHandGame& game,
                                       std::span<TCardPileView* const> views, QWidget* deal);

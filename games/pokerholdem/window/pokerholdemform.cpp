@@ -273,6 +273,14 @@ std::vector<QWidget*> TPokerHoldemForm::KeyTargets() {
     return targets;
 }
 
+QString TPokerHoldemForm::SpokenName(QWidget* target) {
+    for (std::size_t position = 0; position < btnHold.size(); ++position)
+        if (btnHold[position] == target)
+            return SpokenHoldButton(static_cast<int>(position), CardPileView[position]->Pile,
+                                    game_->HoldMarks[position]);
+    return TGameForm::SpokenName(target);
+}
+
 QWidget* TPokerHoldemForm::KeyTargetOf(const TMove& move) {
     switch (move.Kind) {
     case TMoveKind::ToggleHold: return btnHold.at(static_cast<std::size_t>(move.From));

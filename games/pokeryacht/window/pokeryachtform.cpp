@@ -272,6 +272,14 @@ std::vector<QWidget*> TPokerYachtForm::KeyTargets() {
     return targets;
 }
 
+QString TPokerYachtForm::SpokenName(QWidget* target) {
+    for (std::size_t position = 0; position < btnHold.size(); ++position)
+        if (btnHold[position] == target)
+            return SpokenHoldButton(static_cast<int>(position), CardPileView[position]->Pile,
+                                    game_->HoldMarks[position]);
+    return TGameForm::SpokenName(target);
+}
+
 QWidget* TPokerYachtForm::KeyTargetOf(const TMove& move) {
     switch (move.Kind) {
     case TMoveKind::ToggleHold: return btnHold.at(static_cast<std::size_t>(move.From));

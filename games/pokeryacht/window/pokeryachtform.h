@@ -20,6 +20,7 @@ class TPokerYachtForm : public TGameForm {
 public:
     std::vector<QWidget*> KeyTargets() override;
     QWidget* KeyTargetOf(const TMove& move) override;
+    QString SpokenName(QWidget* target) override;
     // game: the game\'s catalogue row.
     explicit TPokerYachtForm(const TGameTraits& game, QWidget* launcher = nullptr);
     // The launcher\'s picture of the game.

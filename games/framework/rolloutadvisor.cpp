@@ -4,6 +4,7 @@
 #include "cards/dealrandom.h"
 #include "games/framework/gamebase.h"
 #include "games/framework/greedymove.h"
+#include "games/framework/scratchgame.h"
 
 #include <algorithm>
 #include <chrono>
@@ -16,20 +17,6 @@ namespace {
 
 // A hand played out longer than this has stopped making progress.
 constexpr int PlayOutMovesAtMost = 400;
-
-// The spots of a snapshot that hold cards the player cannot see.
-std::vector<TSlotState*> UnseenSpots(TGameContext& position, const TGame& game) {
-    std::vector<TSlotState*> spots;
-    auto add = [&spots](TSlotState& slot) {
-        if (slot.CardNumber >= 0 && slot.FaceUp == 0)
-            spots.push_back(&slot);
-    };
-    for (int place = 0; place < game.PlaceCount(); ++place)
-        add(position.Places[place]);
-    for (int j = 0; j < game.StockRecord(); ++j)
-        add(position.Stock[j]);
-    return spots;
-}
 
 // One guess at the unseen cards: the position with them dealt afresh among
 // their spots.

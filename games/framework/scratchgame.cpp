@@ -14,20 +14,10 @@ namespace {
 // The state the scratch game deals from: any fixed state will do.
 constexpr std::uint32_t ScratchSeed = 1;
 
-bool Unseen(const TSlotState& slot) {
-    return slot.CardNumber >= 0 && slot.FaceUp == 0;
-}
-
 // The unseen cards, sorted, then shuffled by a generator with a fixed seed:
 // their new order depends only on which cards they are.
-void ShuffleUnseen(TGameContext& position, int placeCount, int stockRecord) {
-    std::vector<TSlotState*> spots;
-    for (int place = 0; place < placeCount; ++place)
-        if (Unseen(position.Places[place]))
-            spots.push_back(&position.Places[place]);
-    for (int j = 0; j < stockRecord; ++j)
-        if (Unseen(position.Stock[j]))
-            spots.push_back(&position.Stock[j]);
+void ShuffleUnseen(TGameContext& position, const TGame& game) {
+    const std::vector<TSlotState*> spots = UnseenSpots(position, game);
     std::vector<std::int8_t> cards;
     for (const TSlotState* spot : spots)
         cards.push_back(spot->CardNumber);
@@ -53,11 +43,24 @@ private:
 
 } // namespace
 
+std::vector<TSlotState*> UnseenSpots(TGameContext& position, const TGame& game) {
+    std::vector<TSlotState*> spots;
+    auto add = [&spots](TSlotState& slot) {
+        if (slot.CardNumber >= 0 && slot.FaceUp == 0)
+            spots.push_back(&slot);
+    };
+    for (int place = 0; place < game.PlaceCount(); ++place)
+        add(position.Places[place]);
+    for (int j = 0; j < game.StockRecord(); ++j)
+        add(position.Stock[j]);
+    return spots;
+}
+
 TAdviceRequest RequestFor(const TGame& game) {
     TAdviceRequest request;
     request.Position = game.Position();
     request.ScoreSystem = game.ScoreSystem;
-    ShuffleUnseen(request.Position, game.PlaceCount(), game.StockRecord());
+    ShuffleUnseen(request.Position, game);
     return request;
 }
 

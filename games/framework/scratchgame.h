@@ -12,6 +12,7 @@
 #include <atomic>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class TGame;
 
@@ -24,6 +25,10 @@ struct TAdviceRequest {
     int ScoreSystem = 0;
 };
 TAdviceRequest RequestFor(const TGame& game);
+
+// The spots of a snapshot of game that hold cards the player cannot see
+// (face down, on a place or in the stock).
+std::vector<TSlotState*> UnseenSpots(TGameContext& position, const TGame& game);
 
 // A game made by makeRules and set to the request's position, playing
 // silently; the deal generator of the calling thread is left as it was.

@@ -19,13 +19,6 @@ namespace {
 
 class AccessibleTable : public TGameWindowTest<TGameForm> {
 protected:
-    void OpenGame(int index, int hand) {
-        const TGameInfo& row = GameInfo(index);
-        form = row.MakeWindow(row.Traits, nullptr);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->StartNewHand(hand);
-    }
     // Every name in the window's accessible tree, by the widget it is of.
     std::map<QObject*, QString> Tree() const {
         std::map<QObject*, QString> names;

@@ -118,6 +118,16 @@ protected:
         form->StartNewHand(hand);
     }
 
+    // Opens the game of catalogue row index as the launcher does (in a test
+    // of TGameForm) and deals hand.
+    void OpenGame(int index, int hand) {
+        const TGameInfo& row = GameInfo(index);
+        form = row.MakeWindow(row.Traits, nullptr);
+        form->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
+        form->StartNewHand(hand);
+    }
+
     QWindow* Window() const { return form->windowHandle(); }
     QPoint At(QWidget* widget, QPoint local) const { return widget->mapTo(form.get(), local); }
     void Click(QWidget* widget, QPoint local = {20, 20}) {

@@ -14,13 +14,6 @@ namespace {
 
 class GameHint : public TGameWindowTest<TGameForm>, public ::testing::WithParamInterface<int> {
 protected:
-    void OpenGame(int index) {
-        const TGameInfo& row = GameInfo(index);
-        form = row.MakeWindow(row.Traits, nullptr);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->StartNewHand(40 + index);
-    }
     int GamesRecorded() const {
         return ReadIniInteger(GameInfo(GetParam()).Name(), "Games", 0);
     }
@@ -29,7 +22,7 @@ protected:
 TEST_P(GameHint, ShowsAListedMoveAndChangesNothing) {
     const TGameInfo& row = GameInfo(GetParam());
     ASSERT_NE(row.Traits.MakeAdvisor, nullptr) << row.Name();
-    OpenGame(GetParam());
+    OpenGame(GetParam(), 40 + GetParam());
     TGame& game = form->Game();
     // A little way into the hand.
     for (int i = 0; i < 2; ++i)

@@ -30,13 +30,6 @@ constexpr int Arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
 
 class KeyPlay : public TGameWindowTest<TGameForm> {
 protected:
-    void OpenGame(int index, int hand) {
-        const TGameInfo& row = GameInfo(index);
-        form = row.MakeWindow(row.Traits, nullptr);
-        form->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(form.get()));
-        form->StartNewHand(hand);
-    }
     void Press(int key) { QTest::keyClick(form.get(), static_cast<Qt::Key>(key)); }
     QWidget* Current() const { return form->Keys().Current(); }
     // Takes the mark to target by the arrows (and Home and End) alone, the

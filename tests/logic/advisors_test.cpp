@@ -55,15 +55,7 @@ std::unique_ptr<TMoveAdvisor> QuickAdvisor(const AdvisorCase& row) {
 // The position with the cards the player cannot see in another order.
 TGameContext UnseenReordered(const TGame& game, std::mt19937& random) {
     TGameContext position = game.Position();
-    std::vector<TSlotState*> spots;
-    auto add = [&spots](TSlotState& slot) {
-        if (slot.CardNumber >= 0 && slot.FaceUp == 0)
-            spots.push_back(&slot);
-    };
-    for (int place = 0; place < game.PlaceCount(); ++place)
-        add(position.Places[place]);
-    for (int j = 0; j < game.StockRecord(); ++j)
-        add(position.Stock[j]);
+    const std::vector<TSlotState*> spots = UnseenSpots(position, game);
     std::vector<std::int8_t> cards;
     for (const TSlotState* spot : spots)
         cards.push_back(spot->CardNumber);

@@ -38,20 +38,6 @@ const ScratchCase Cases[] = {
     {"PokerYacht", &Make<TPokerYachtGame>},
 };
 
-// Every spot of a snapshot that holds a card the player cannot see.
-std::vector<TSlotState*> UnseenSpots(TGameContext& position, const TGame& game) {
-    std::vector<TSlotState*> spots;
-    auto add = [&spots](TSlotState& slot) {
-        if (slot.CardNumber >= 0 && slot.FaceUp == 0)
-            spots.push_back(&slot);
-    };
-    for (int place = 0; place < game.PlaceCount(); ++place)
-        add(position.Places[place]);
-    for (int j = 0; j < game.StockRecord(); ++j)
-        add(position.Stock[j]);
-    return spots;
-}
-
 class ScratchGameTest : public ::testing::TestWithParam<ScratchCase> {};
 
 TEST_P(ScratchGameTest, CopiesWhatIsSeenAndHidesTheRest) {

@@ -156,22 +156,22 @@ int main(int argc, char** argv) {
             const double cpuStart = ThreadCpuMilliseconds();
             TMove move;
             if (advisor) {
-                std::optional<TMoveAdvice> advice =
+                const std::optional<TMoveAdvice> advice =
                     AskAdvisor(*advisor, row.Traits.MakeRules, RequestFor(*game), neverCancelled);
                 // No advice: nothing left worth doing; the player deals again.
                 if (!advice)
                     break;
                 // The hint shows a plan at once (the holds and the draw):
-                // the player makes all of it.
-                for (std::size_t m = 1; m < advice->Plan.size(); ++m) {
-                    if (!game->MakeMove(advice->Move)) {
+                // the player makes all of it, the last move below.
+                const std::vector<TMove> plan =
+                    advice->Plan.empty() ? std::vector<TMove>{advice->Move} : advice->Plan;
+                for (std::size_t m = 0; m + 1 < plan.size(); ++m)
+                    if (!game->MakeMove(plan[m])) {
                         std::fprintf(stderr, "advisor_bench: deal %d: %s was refused\n", deal,
-                                     MoveText(advice->Move).c_str());
+                                     MoveText(plan[m]).c_str());
                         return 1;
                     }
-                    advice->Move = advice->Plan[m];
-                }
-                move = advice->Move;
+                move = plan.back();
             } else if (player == Player::Advisor) {
                 TAdviceLimits limits;
                 limits.Milliseconds = ms;

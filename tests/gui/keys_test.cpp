@@ -222,6 +222,11 @@ TEST_P(KeysAct, AsTheMouseDoes) {
     ASSERT_TRUE(form->Keys().Shown());
     QTest::mouseClick(form->windowHandle(), Qt::LeftButton, {}, QPoint(2, form->height() - 2));
     EXPECT_FALSE(form->Keys().Shown());
+    // And stays hidden through the next change of the game until a key.
+    form->StartNewHand(8);
+    EXPECT_FALSE(form->Keys().Shown());
+    Press(Qt::Key_Left);
+    EXPECT_TRUE(form->Keys().Shown());
 }
 
 INSTANTIATE_TEST_SUITE_P(Families, KeysAct, ::testing::ValuesIn(KeyCases),

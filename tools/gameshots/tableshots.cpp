@@ -139,6 +139,19 @@ void ShootDialogs(const QString& folder) {
     form.hide();
 }
 
+// The game's window at its base size for the stored card size, dealing
+// hand.
+std::unique_ptr<TGameForm> OpenAtBaseSize(const TGameInfo& game, int hand) {
+    PlaceShotWindow(game.Name().c_str(), 700, 560);
+    std::unique_ptr<TGameForm> form = game.MakeWindow(game.Traits, nullptr);
+    const TSize base = form->Table().BaseWindowSize();
+    form->resize(base.Width, base.Height);
+    form->show();
+    (void)QTest::qWaitForWindowExposed(form.get());
+    form->StartNewHand(hand);
+    return form;
+}
+
 // Each game a few moves into a hand with the hint it gives then.
 void ShootHints(const QString& folder) {
     WriteIniInteger("Options", "BackgroundType", 1);
@@ -147,13 +160,7 @@ void ShootHints(const QString& folder) {
         for (int cardSize : {0, 1}) {
             WriteIniInteger("Options", "CardSize", cardSize);
             GameHost().RebuildWallpaper();
-            PlaceShotWindow(game.Name().c_str(), 700, 560);
-            std::unique_ptr<TGameForm> form = game.MakeWindow(game.Traits, nullptr);
-            const TSize base = form->Table().BaseWindowSize();
-            form->resize(base.Width, base.Height);
-            form->show();
-            (void)QTest::qWaitForWindowExposed(form.get());
-            form->StartNewHand(3);
+            std::unique_ptr<TGameForm> form = OpenAtBaseSize(game, 3);
             for (int i = 0; i < 3; ++i)
                 form->Game().MakeMove(form->Game().LegalMoves().front());
             form->mnuHintClick();
@@ -182,13 +189,7 @@ void ShootKeys(const QString& folder) {
         WriteIniInteger("Options", "BGColor", 0xF0F0F0);
         GameHost().RebuildWallpaper();
         for (const TGameInfo& game : GameCatalogue()) {
-            PlaceShotWindow(game.Name().c_str(), 700, 560);
-            std::unique_ptr<TGameForm> form = game.MakeWindow(game.Traits, nullptr);
-            const TSize base = form->Table().BaseWindowSize();
-            form->resize(base.Width, base.Height);
-            form->show();
-            (void)QTest::qWaitForWindowExposed(form.get());
-            form->StartNewHand(3);
+            std::unique_ptr<TGameForm> form = OpenAtBaseSize(game, 3);
             for (Qt::Key key : {Qt::Key_Home, Qt::Key_Right, Qt::Key_Down, Qt::Key_Space,
                                 Qt::Key_Right})
                 QTest::keyClick(form.get(), key);

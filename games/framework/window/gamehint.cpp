@@ -91,14 +91,15 @@ void TGameHint::Place() {
 
 int TGameHint::Covered(const QRect& where) const {
     int covered = 0;
-    for (const QWidget* child : table_->findChildren<QWidget*>()) {
+    // The table's own children: a panel counts once, not with each of its
+    // labels.
+    for (const QWidget* child : table_->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
         if (!child->isVisible() || child == badge_ ||
             std::find(marks_.begin(), marks_.end(), child) != marks_.end())
             continue;
-        const QRect area(child->mapTo(table_, QPoint(0, 0)), child->size());
-        // What lies under the whole table is background; a panel counts
-        // once, not with each of its labels.
-        if (area.contains(table_->rect()) || child->parentWidget() != table_)
+        const QRect area = child->geometry();
+        // What lies under the whole table is background.
+        if (area.contains(table_->rect()))
             continue;
         const QRect common = area.intersected(where);
         covered += common.width() * common.height();

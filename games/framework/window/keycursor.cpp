@@ -106,13 +106,17 @@ void TKeyCursor::MoveTo(QWidget* target) {
     if (target == nullptr)
         return;
     current_ = target;
-    Place();
+    Show();
     emit Moved(target);
 }
 
 void TKeyCursor::Place() {
-    if (!mark_->isVisible() && current_ == nullptr)
-        return;
+    // A hidden mark stays hidden until the next key.
+    if (mark_->isVisible())
+        Show();
+}
+
+void TKeyCursor::Show() {
     if (current_ == nullptr || !current_->isVisible()) {
         const std::vector<QWidget*> targets = VisibleTargets();
         current_ = Home(targets);

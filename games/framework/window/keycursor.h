@@ -72,6 +72,9 @@ private:
     QWidget* Nearest(const std::vector<QWidget*>& targets, const QWidget* from, int dx,
                      int dy) const;
     void MoveTo(QWidget* target);
+    // The mark over the current target (the top left one where that has
+    // gone), with the card carried.
+    void Show();
     void Lift();
     void PutDown();
 

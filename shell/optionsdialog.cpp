@@ -14,6 +14,7 @@
 #include "shell/wallpaper.h"
 
 #include <QCheckBox>
+#include <algorithm>
 #include <QColorDialog>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -154,7 +155,19 @@ void TOptionsDialogForm::BuildGeneralPage() {
         picture->setCursor(Qt::PointingHandCursor);
         picture->setToolTip(tr("Play this sound"));
         picture->installEventFilter(this);
+        // Space plays it too: Tab reaches it right after its box.
+        picture->setFocusPolicy(Qt::TabFocus);
         previews_[static_cast<std::size_t>(i)] = picture;
+    }
+    QCheckBox* const boxes[5] = {chkSoundShuffle, chkSoundCardUp, chkSoundCardDown, chkSoundCashIn,
+                                 chkSoundUndo};
+    QWidget* previous = CheckBoxSound;
+    for (int i = 0; i < 5; ++i) {
+        QLabel* picture = previews_[static_cast<std::size_t>(i)];
+        picture->setAccessibleName(tr("Play the %1 sound").arg(boxes[i]->text()));
+        QWidget::setTabOrder(previous, boxes[i]);
+        QWidget::setTabOrder(boxes[i], picture);
+        previous = picture;
     }
     imgSoundShuffle = previews_[0];
     imgCardUp = previews_[1];
@@ -183,6 +196,7 @@ void TOptionsDialogForm::BuildBackgroundPage() {
         "QLabel { color: black; background: rgba(255, 255, 255, 190); border-radius: 2px;"
         " padding: 0px 3px; }"));
     Label1->resize(Label1->sizeHint().width(), Label1->height());
+    ImageWallpaper->setAccessibleName(Label1->text());
 
     RadioButtonSolid = Radio(tabBackground, "RadioButtonSolid", tr("Solid Color"), 216, 16, 80);
     btnColorEdit = Named(new QPushButton(tr("Edit ..."), tabBackground), "btnColorEdit",
@@ -191,6 +205,7 @@ void TOptionsDialogForm::BuildBackgroundPage() {
         Radio(tabBackground, "RadioButtonWallpaper", tr("Wallpaper"), 216, 36, 100);
     ListBoxWallpaper =
         Named(new QListWidget(tabBackground), "ListBoxWallpaper", QRect(236, 52, 121, 113));
+    ListBoxWallpaper->setAccessibleName(tr("Wallpaper"));
     RadioButtonBitmap = Radio(tabBackground, "RadioButtonBitmap", tr("Bitmap"), 220, 176, 76);
     btnBitmapBrowse = Named(new QPushButton(tr("Browse ..."), tabBackground), "btnBitmapBrowse",
                             QRect(300, 172, 57, 21));
@@ -495,6 +510,21 @@ void TOptionsDialogForm::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TOptionsDialogForm::eventFilter(QObject* watched, QEvent* event) {
+    const auto preview = std::find(previews_.begin(), previews_.end(), watched);
+    if (preview != previews_.end()) {
+        QLabel* picture = *preview;
+        // A picture has no focus frame of its own: a dotted one shows where
+        // the keys are.
+        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
+            picture->setStyleSheet(event->type() == QEvent::FocusIn
+                                       ? QStringLiteral("QLabel { border: 1px dotted black; }")
+                                       : QString());
+        if (event->type() == QEvent::KeyPress &&
+            static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
+            SoundPreviewClick(static_cast<int>(preview - previews_.begin()));
+            return true;
+        }
+    }
     if (event->type() == QEvent::MouseButtonRelease &&
         static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
         for (std::size_t i = 0; i < previews_.size(); ++i) {

@@ -164,6 +164,7 @@ void TPokerMainForm::BuildClient() {
     imgTitleBrenvik->setPixmap(QPixmap::fromImage(LoadProgramPicture(QStringLiteral("TITLE"))));
     imgTitleBrenvik->setGeometry(8, 8, TitleWidth, TitleHeight);
     imgTitleBrenvik->setAlignment(Qt::AlignCenter);
+    imgTitleBrenvik->setAccessibleName(tr("Tressalo: seven poker solitaires"));
 
     PanelGameSelect = new QFrame(Client);
     PanelGameSelect->setObjectName(QStringLiteral("PanelGameSelect"));
@@ -177,6 +178,7 @@ void TPokerMainForm::BuildClient() {
     lstGames = new QListWidget(PanelGameSelect);
     lstGames->setObjectName(QStringLiteral("lstGames"));
     lstGames->setGeometry(12, 12, 113, 181);
+    lstGames->setAccessibleName(tr("Games"));
     connect(lstGames, &QListWidget::currentRowChanged, this, [this] { lstGamesClick(); });
     connect(lstGames, &QListWidget::itemDoubleClicked, this, [this] { btnPlayClick(); });
 
@@ -349,6 +351,12 @@ void TPokerMainForm::lstGamesClick() {
     lblNumGames->setText(QString::number(stats.Games));
     lblAvgScore->setText(WholeNumber(stats.Average));
     lblBestScore->setText(QString::number(stats.Best));
+    // A screen reader hears each figure with its caption, and what the
+    // picture shows.
+    for (auto [caption, figure] : {std::pair{Label11, lblNumGames}, std::pair{lblHand0, lblAvgScore},
+                                   std::pair{lblScore0, lblBestScore}})
+        figure->setAccessibleName(caption->text() + QLatin1Char(' ') + figure->text());
+    imgScreenShot->setAccessibleName(tr("A game of %1 in play").arg(lblGameName->text()));
 }
 
 void TPokerMainForm::btnPlayClick() {

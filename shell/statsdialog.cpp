@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/statsdialog.h"
 
+#include "ui/readastable.h"
+
 #include "ui/application.h"
 #include "ui/dialogframe.h"
 #include "ui/helpviewer.h"
@@ -92,6 +94,11 @@ TStatsDialogForm::TStatsDialogForm(QWidget* parent) : QDialog(parent) {
         lblBestScore.push_back(
             cell(QStringLiteral("lblBestScore%1").arg(g), QStringLiteral("0"), 228, top, 57));
     }
+    // A screen reader reads the panel as the table it looks like.
+    std::vector<std::vector<QLabel*>> rows{{Label10, Label11, lblHand0, lblScore0}};
+    for (std::size_t g = 0; g < lblGameName.size(); ++g)
+        rows.push_back({lblGameName[g], lblNumGames[g], lblAvgScore[g], lblBestScore[g]});
+    ReadAsTable(Panel4, std::move(rows));
     // The rows answer a double-click with the game's history.
     for (const auto* column : {&lblGameName, &lblNumGames, &lblAvgScore, &lblBestScore})
         for (QLabel* label : *column)

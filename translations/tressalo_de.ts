@@ -593,8 +593,8 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
 <context>
     <name>TCashInForm</name>
     <message>
-        <source>Cash in %1: %2</source>
-        <translation>%1 einlösen: %2</translation>
+        <source>Cash in %1: %2 points</source>
+        <translation>%1 einlösen: %2 Punkte</translation>
     </message>
 </context>
 <context>
@@ -681,6 +681,18 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
     <message>
         <source>%1 [Hand Number %2]</source>
         <translation>%1 [Runde Nr. %2]</translation>
+    </message>
+    <message>
+        <source>Hand number %1</source>
+        <translation>Runde Nr. %1</translation>
+    </message>
+    <message>
+        <source>Total score %1</source>
+        <translation>Gesamtpunktzahl %1</translation>
+    </message>
+    <message>
+        <source>Hand over, final score %1</source>
+        <translation>Runde beendet, Endstand %1</translation>
     </message>
 </context>
 <context>
@@ -971,6 +983,10 @@ Die Hilfe ist nicht verfügbar.</translation>
         <source>Bitmaps (*.bmp);;Other pictures (%1)</source>
         <translation>Bitmaps (*.bmp);;Andere Bilder (%1)</translation>
     </message>
+    <message>
+        <source>Play the %1 sound</source>
+        <translation>Klang „%1“ abspielen</translation>
+    </message>
 </context>
 <context>
     <name>TPokerHoldemForm</name>
@@ -1053,6 +1069,18 @@ Die Hilfe ist nicht verfügbar.</translation>
         <source>Best Score:</source>
         <translation>Bestwert:</translation>
     </message>
+    <message>
+        <source>Tressalo: seven poker solitaires</source>
+        <translation>Tressalo: sieben Poker-Patiencen</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Spiele</translation>
+    </message>
+    <message>
+        <source>A game of %1 in play</source>
+        <translation>Eine laufende Partie %1</translation>
+    </message>
 </context>
 <context>
     <name>TPokerShuffleForm</name>
@@ -1095,6 +1123,14 @@ Tipp: Reihe %1, Spalte %2, erwartetes Endergebnis %3</translation>
     <message>
         <source>Total Score</source>
         <translation>Gesamt</translation>
+    </message>
+    <message>
+        <source>%1: scored %2 points</source>
+        <translation>%1: %2 Punkte erzielt</translation>
+    </message>
+    <message>
+        <source>Score %1: %2 points</source>
+        <translation>Als %1 werten: %2 Punkte</translation>
     </message>
 </context>
 <context>

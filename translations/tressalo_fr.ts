@@ -592,8 +592,8 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
 <context>
     <name>TCashInForm</name>
     <message>
-        <source>Cash in %1: %2</source>
-        <translation>Encaisser %1 : %2</translation>
+        <source>Cash in %1: %2 points</source>
+        <translation>Encaisser %1 : %2 points</translation>
     </message>
 </context>
 <context>
@@ -680,6 +680,18 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
     <message>
         <source>%1 [Hand Number %2]</source>
         <translation>%1 [Donne n° %2]</translation>
+    </message>
+    <message>
+        <source>Hand number %1</source>
+        <translation>Donne n° %1</translation>
+    </message>
+    <message>
+        <source>Total score %1</source>
+        <translation>Score total %1</translation>
+    </message>
+    <message>
+        <source>Hand over, final score %1</source>
+        <translation>Donne terminée, score final %1</translation>
     </message>
 </context>
 <context>
@@ -970,6 +982,10 @@ L’aide n’est pas disponible.</translation>
         <source>Bitmaps (*.bmp);;Other pictures (%1)</source>
         <translation>Images BMP (*.bmp);;Autres images (%1)</translation>
     </message>
+    <message>
+        <source>Play the %1 sound</source>
+        <translation>Écouter le son « %1 »</translation>
+    </message>
 </context>
 <context>
     <name>TPokerHoldemForm</name>
@@ -1052,6 +1068,18 @@ L’aide n’est pas disponible.</translation>
         <source>Best Score:</source>
         <translation>Record :</translation>
     </message>
+    <message>
+        <source>Tressalo: seven poker solitaires</source>
+        <translation>Tressalo : sept réussites de poker</translation>
+    </message>
+    <message>
+        <source>Games</source>
+        <translation>Jeux</translation>
+    </message>
+    <message>
+        <source>A game of %1 in play</source>
+        <translation>Une partie de %1 en cours</translation>
+    </message>
 </context>
 <context>
     <name>TPokerShuffleForm</name>
@@ -1094,6 +1122,14 @@ Indice : ligne %1, colonne %2, score final attendu %3</translation>
     <message>
         <source>Total Score</source>
         <translation>Total</translation>
+    </message>
+    <message>
+        <source>%1: scored %2 points</source>
+        <translation>%1 : %2 points marqués</translation>
+    </message>
+    <message>
+        <source>Score %1: %2 points</source>
+        <translation>Marquer %1 : %2 points</translation>
     </message>
 </context>
 <context>

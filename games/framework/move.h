@@ -39,5 +39,12 @@ struct TMove {
     static TMove ScoreCategory(int category) { return {TMoveKind::ScoreCategory, category, -1}; }
 };
 
+// Whether the move puts a hand on the score sheet (a cash-in, a category
+// taken); every other move only prepares one.
+inline bool ScoresHand(const TMove& move) {
+    return move.Kind == TMoveKind::CashIn || move.Kind == TMoveKind::CashInHand ||
+           move.Kind == TMoveKind::ScoreCategory;
+}
+
 // "drag 3 -> 7", "place 12", "cash in 4"...: for messages and the bench.
 std::string MoveText(const TMove& move);

@@ -34,25 +34,28 @@ TGameContext Guess(const TGameContext& root, const TGame& game, std::uint32_t se
     return guess;
 }
 
-// The moves that score in the games played out: every other move only
-// prepares one of these.
-bool Scores(const TMove& move) {
-    return move.Kind == TMoveKind::CashIn || move.Kind == TMoveKind::CashInHand ||
-           move.Kind == TMoveKind::ScoreCategory;
-}
-
 // The play-outs' player: the greedy player, quickly.  Only the moves that
-// score are tried; the one that raises the total most is made, and where
-// none does, the first listed move that is no mere rearrangement (the
-// greedy player would rather deal again than rearrange).
-std::optional<TMove> PlayOutMove(TGame& game, const std::vector<TMove>& moves) {
+// score are tried; the one that raises the total most is made.  Where none
+// does, the offered card goes to a place picked at random (always the
+// first place would build one column or row before the others, which no
+// player does), and otherwise the first listed move that is no mere
+// rearrangement is made (the greedy player would rather deal again than
+// rearrange).
+std::optional<TMove> PlayOutMove(TGame& game, const std::vector<TMove>& moves,
+                                 std::mt19937& chance) {
     std::vector<TMove> scoring;
-    for (const TMove& move : moves)
-        if (Scores(move))
+    std::vector<TMove> places;
+    for (const TMove& move : moves) {
+        if (ScoresHand(move))
             scoring.push_back(move);
+        else if (move.Kind == TMoveKind::PlaceCard)
+            places.push_back(move);
+    }
     const std::optional<TTriedMove> best = BestTriedMove(game, scoring);
     if (best && best->Total > game.TotalScore)
         return best->Move;
+    if (!places.empty())
+        return places[std::uniform_int_distribution<std::size_t>(0, places.size() - 1)(chance)];
     for (const TMove& move : moves)
         if (!Rearranges(move))
             return move;
@@ -72,13 +75,14 @@ std::optional<int> PlayOut(TGame& game, const TGameContext& guess, int handNumbe
     for (const TMove& move : plan)
         if (!game.MakeMove(move))
             return std::nullopt;
+    std::mt19937 chance(futureSeed);
     for (int made = 0; made < PlayOutMovesAtMost; ++made) {
         if (cancel.load(std::memory_order_relaxed))
             return std::nullopt;
         const std::vector<TMove> moves = game.LegalMoves();
         if (moves.empty())
             break;
-        const std::optional<TMove> move = PlayOutMove(game, moves);
+        const std::optional<TMove> move = PlayOutMove(game, moves, chance);
         if (!move || !game.MakeMove(*move))
             break;
     }

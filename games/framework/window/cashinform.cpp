@@ -98,7 +98,7 @@ std::vector<QWidget*> TCashInForm::KeyTargets() {
 QString TCashInForm::SpokenName(QWidget* target) {
     for (const QLabel* label : CashIn->lblLines)
         if (label == target)
-            return label->isEnabled() ? tr("Cash in %1: %2").arg(label->text(), label->toolTip())
+            return label->isEnabled() ? tr("Cash in %1: %2 points").arg(label->text(), label->toolTip())
                                       : label->text();
     return TGameForm::SpokenName(target);
 }

@@ -1,5 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/framework/window/cashinpanel.h"
+
+#include "games/framework/window/readertargets.h"
 #include "ui/logictexts.h"
 
 #include <QAction>
@@ -16,7 +18,7 @@ TCashInPanel::TCashInPanel(QWidget* parent, QMenu* popup, const std::array<int, 
     for (int line = 0; line < LineCount; ++line) {
         const bool row = line < GridSide;
         const int k = line % GridSide;
-        auto* label = new QLabel((row ? tr("Row %1") : tr("Col %1")).arg(k + 1), parent);
+        auto* label = new TTargetLabel((row ? tr("Row %1") : tr("Col %1")).arg(k + 1), parent);
         label->move(row ? rowLefts[k] : columnLefts[k], row ? 8 : 24);
         // Wide enough for the bold caption of a complete line.
         QFont bold = small;

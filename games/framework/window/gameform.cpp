@@ -6,6 +6,7 @@
 #include "ui/colorvalue.h"
 #include "games/context.h"
 #include "store/gamedata.h"
+#include "games/framework/window/announcer.h"
 #include "games/framework/window/gamehint.h"
 #include "games/framework/window/gamehost.h"
 #include "games/framework/window/keycursor.h"
@@ -52,7 +53,7 @@ TGameForm::TGameForm(const TGameTraits& game, QWidget* launcher)
       hint_(new TGameHint(this, game, [this](const TMoveAdvice& advice) {
           return HintTargets(advice);
       })),
-      keys_(MakeKeyCursor()) {
+      keys_(MakeKeyCursor()), announcer_(new TAnnouncer(this)) {
     // Closing a game window never ends the program: the launcher comes back.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -87,6 +88,8 @@ void TGameForm::BuildToolbar() {
         b->setIcon(GameHost().ToolbarIcon(kind));
         b->setIconSize(QSize(16, 16));
         b->setToolTip(tr(hint));
+        // Its picture has no words: a screen reader says its hint.
+        b->setAccessibleName(tr(hint));
         connect(b, &QToolButton::clicked, this, click);
         return b;
     };
@@ -196,6 +199,7 @@ void TGameForm::FinishCreate(TGame* game) {
         game->BindPiles(places, &DeckPileView->Pile);
     }
     ShowScoringName();
+    MarkReaderTargets();
     // The score panel, its toolbar and its text grow with fitted cards.
     table_.ScaleWithCards(*PanelScore);
     // The placement is fitted to the card size before the window is shown.
@@ -506,6 +510,7 @@ void TGameForm::Changed(const TChangeNotice& notice) {
         mnuHint->setEnabled(!game_ptr_->LegalMoves().empty());
     keys_->Place();
     UpdateSpokenNames();
+    announcer_->Say(SpokenStep(notice));
 }
 
 void TGameForm::ShowPile(int pile) {

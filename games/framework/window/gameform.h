@@ -31,6 +31,7 @@ class QLabel;
 class QMenu;
 class QPixmap;
 class QToolButton;
+class TAnnouncer;
 class TGameHint;
 class TKeyCursor;
 
@@ -85,6 +86,10 @@ public:
     const TGameHint& Hint() const { return *hint_; }
     // Play by keys: the mark the arrows move over the table.
     const TKeyCursor& Keys() const { return *keys_; }
+    // What Enter on the mark there does (a screen reader's press too).
+    void PressTarget(QWidget* target) { KeyActivate(target); }
+    // What a screen reader was told of the last step.
+    QString LastAnnouncement() const;
     // Everything on the table a player can act on, in the table's order: by
     // default the places, then the deck.
     virtual std::vector<QWidget*> KeyTargets();
@@ -197,6 +202,12 @@ private:
     void KeyDrop(QWidget* from, QWidget* to);
     // Every target's accessible name from the table as it is now.
     void UpdateSpokenNames();
+    // Screen readers meet every target as a button that Enter presses.
+    void MarkReaderTargets();
+    // What a screen reader is told of a step: the places it changed (a
+    // card put down, two swapped), the hand a cash-in scored, the total,
+    // the end of the hand; a new deal by its number.
+    QString SpokenStep(const TChangeNotice& notice);
     // The game's layout, and the hint's marks after it.
     void LayOutAll();
     void FormShow();
@@ -215,6 +226,11 @@ private:
     TTableLook look_;
     TGameHint* hint_;
     TKeyCursor* keys_;
+    TAnnouncer* announcer_;
+    // What the screen reader last heard of a hand scored by keys: the
+    // target's name as it was before the move.
+    QString scoredByKeys_;
+    bool handInProgress_ = false; // as the last step left it
     bool shown_ = false;
     bool dealing_ = false; // a new hand is being dealt: the deck repaints at once
     int storeErrors_ = 0;  // refused store writes told so far

@@ -3,7 +3,9 @@
 // game's listed moves, as the mouse does.
 #include "cards/views/cardimages.h"
 #include "games/framework/window/gameform.h"
+#include "games/framework/window/announcer.h"
 #include "games/framework/window/keycursor.h"
+#include "games/framework/window/readertargets.h"
 #include "games/framework/window/spokennames.h"
 
 #include <QAccessible>
@@ -57,7 +59,10 @@ void TGameForm::KeyActivate(QWidget* target) {
     // is Space's; a click that makes no move does nothing.
     for (const TMove& move : game_ptr_->LegalMoves())
         if (move.Kind != TMoveKind::Drag && KeyTargetOf(move) == target) {
+            if (ScoresHand(move))
+                scoredByKeys_ = target->accessibleName();
             game_ptr_->MakeMove(move);
+            scoredByKeys_.clear();
             return;
         }
 }
@@ -96,4 +101,46 @@ void TGameForm::UpdateSpokenNames() {
         if (!name.isEmpty() && name != target->accessibleName())
             target->setAccessibleName(name);
     }
+}
+
+void TGameForm::MarkReaderTargets() {
+    TReaderTarget reading;
+    reading.Marked = [this](const QWidget* target) {
+        return keys_->Shown() && keys_->Current() == target;
+    };
+    reading.Press = [this](QWidget* target) { PressTarget(target); };
+    for (QWidget* target : KeyTargets())
+        MarkAsReaderTarget(target, reading);
+}
+
+QString TGameForm::SpokenStep(const TChangeNotice& notice) {
+    const TGame& game = *game_ptr_;
+    QStringList parts;
+    if (notice.HandDealt) {
+        parts << tr("Hand number %1").arg(game.HandNumber());
+    } else if (!scoredByKeys_.isEmpty()) {
+        parts << scoredByKeys_;
+    } else {
+        // A card put down or two swapped; a step that moves many (a deal, a
+        // line cashed in, the grid falling) is told by its score.
+        std::vector<int> places;
+        for (int pile : notice.Piles)
+            if (pile != DeckPileNumber)
+                places.push_back(pile);
+        if (places.size() <= 2)
+            for (int place : places)
+                parts << SpokenName(ViewOf(place));
+    }
+    if (notice.Scores && !notice.HandDealt)
+        parts << tr("Total score %1").arg(game.TotalScore);
+    const bool inProgress = game.HandInProgress();
+    if (handInProgress_ && !inProgress && !notice.HandDealt)
+        parts << tr("Hand over, final score %1").arg(game.TotalScore);
+    handInProgress_ = inProgress;
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral(". "));
+}
+
+QString TGameForm::LastAnnouncement() const {
+    return announcer_->Said();
 }

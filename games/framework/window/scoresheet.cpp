@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/framework/window/scoresheet.h"
 
+#include "ui/readastable.h"
+
 #include <QApplication>
 #include <QLabel>
 
@@ -78,6 +80,13 @@ TScoreSheetPanel::TScoreSheetPanel(const QStringList& positions, QWidget* parent
     lblScoreMode = MakeLabel(this, "", 8, 184, 97, Qt::AlignLeft);
     lblScoreMode->setToolTip(tr("Scoring Mode - Click To Toggle"));
     lblScoreMode->hide();
+
+    // A screen reader reads the sheet as the table it looks like.
+    std::vector<std::vector<QLabel*>> rows;
+    for (int row = 0; row <= ScoreSheetRows; ++row)
+        rows.push_back({lblScorePosition[row], lblHand[row], lblScore[row]});
+    rows.push_back({Label1, nullptr, lblTotalScore});
+    ReadAsTable(this, std::move(rows));
 }
 
 void TScoreSheetPanel::ShowRow(int row, const QString& hand, int score) {

@@ -2,6 +2,7 @@
 #include "games/pokeryacht/window/pokeryachtform.h"
 
 #include "games/framework/window/miniature.h"
+#include "games/framework/window/readertargets.h"
 #include "games/framework/window/gamehost.h"
 #include "games/framework/holdhandlayout.h"
 #include "games/framework/window/holdhandviews.h"
@@ -66,8 +67,8 @@ TPokerYachtForm::TPokerYachtForm(const TGameTraits& game, QWidget* launcher)
 
     const QColor face = ButtonFaceColor();
     auto label = [&](const QString& name, const QString& text, int left, int top, int width,
-                     bool field) {
-        auto* l = new QLabel(text, Panel4);
+                     bool field, bool target = false) {
+        QLabel* l = target ? new TTargetLabel(text, Panel4) : new QLabel(text, Panel4);
         l->setObjectName(name);
         l->setGeometry(left, top, width, 14);
         l->setAlignment(Qt::AlignCenter);
@@ -86,7 +87,7 @@ TPokerYachtForm::TPokerYachtForm(const TGameTraits& game, QWidget* launcher)
         const auto i = static_cast<std::size_t>(index);
         const int top = CategoryTops[index];
         lblHand[i] = label(QStringLiteral("lblHand%1").arg(QLatin1String(LabelNames[index])),
-                           LogicText("Games", CategoryNames[i]), 4, top, 85, true);
+                           LogicText("Games", CategoryNames[i]), 4, top, 85, true, true);
         lblScore[i] = label(QStringLiteral("lblScore%1").arg(QLatin1String(LabelNames[index])),
                             QStringLiteral("-"), 96, top, 49, true);
         for (QLabel* l : {lblHand[i], lblScore[i]}) {
@@ -277,6 +278,14 @@ QString TPokerYachtForm::SpokenName(QWidget* target) {
         if (btnHold[position] == target)
             return SpokenHoldButton(static_cast<int>(position), CardPileView[position]->Pile,
                                     game_->HoldMarks[position]);
+    for (std::size_t index = 0; index < lblHand.size(); ++index)
+        if (lblHand[index] == target) {
+            const TCategory& category = game_->Categories[index];
+            return category.Used ? tr("%1: scored %2 points").arg(lblHand[index]->text())
+                                       .arg(category.Score)
+                                 : tr("Score %1: %2 points").arg(lblHand[index]->text())
+                                       .arg(game_->ScoreCategory(static_cast<int>(index)));
+        }
     return TGameForm::SpokenName(target);
 }
 

@@ -118,8 +118,10 @@ THistoryWindow::THistoryWindow(QWidget* parent) : QDialog(parent) {
     btnExport->setAutoDefault(false);
     btnClose = new QPushButton(tr("Close"), this);
     btnClose->setObjectName(QStringLiteral("btnClose"));
-    // Enter belongs to the table (Play This Deal); Esc closes.
     btnClose->setAutoDefault(false);
+    // Esc closes, and so does Enter, except on a row of the table, where it
+    // plays that deal (the window is gone before Enter reaches Close).
+    btnClose->setDefault(true);
     buttons->addWidget(btnPlay);
     buttons->addWidget(btnExport);
     buttons->addStretch();

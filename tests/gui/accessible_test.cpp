@@ -92,6 +92,17 @@ TEST_F(AccessibleTable, CashInLabelsAndHoldButtonsSayWhatTheyDo) {
     EXPECT_TRUE(before.startsWith(QStringLiteral("Hold card 2: ") + card)) << before.toStdString();
     EXPECT_NE(before, after);
     EXPECT_EQ(after.endsWith(QStringLiteral(", held")), game.HoldMarks[1] == MarkHold);
+
+    // A draw is announced by the cards it brought.
+    ASSERT_TRUE(form->Game().MakeMove(TMove::Draw()));
+    for (int position = 0; position < 5; ++position) {
+        const auto p = static_cast<std::size_t>(position);
+        if (game.HoldMarks[p] != MarkHold) {
+            EXPECT_TRUE(form->LastAnnouncement().contains(
+                SpokenHandPlace(position, holdem.CardPileView[p]->Pile)))
+                << form->LastAnnouncement().toStdString();
+        }
+    }
 }
 
 // A table read through its accessible interface: every cell is its label's

@@ -165,14 +165,15 @@ TEST_F(HistoryWindow, ADealIsPlayedAgainUnderItsSystemWithoutChangingTheSavedOpt
     EXPECT_TRUE(form.isVisible());
 
     // From a game window's statistics, through their context menu: the game
-    // window closes, then the deal is dealt; the next Play is as ever.
+    // window closes, then the deal is dealt; the next Play is as ever.  Enter
+    // on the row plays it, as a double-click does.
     TOpened fromGame, next;
     form.lstGames->setCurrentRow(0);
     WhenModal<TGameForm>([&](TGameForm* squares) {
         WhenModal<TStatsDialogForm>([](TStatsDialogForm* stats) {
             WhenModal<THistoryWindow>([](THistoryWindow* history) {
                 history->tblHands->setCurrentIndex(history->Model->index(0, 0));
-                history->btnPlay->click();
+                QTest::keyClick(history->tblHands, Qt::Key_Return);
             });
             stats->mnuHistory->trigger();
         });

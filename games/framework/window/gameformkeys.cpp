@@ -3,6 +3,7 @@
 // game's listed moves, as the mouse does.
 #include "cards/views/cardimages.h"
 #include "games/framework/window/gameform.h"
+#include "games/framework/holdhand.h"
 #include "games/framework/window/announcer.h"
 #include "games/framework/window/keycursor.h"
 #include "games/framework/window/readertargets.h"
@@ -121,13 +122,14 @@ QString TGameForm::SpokenStep(const TChangeNotice& notice) {
     } else if (!scoredByKeys_.isEmpty()) {
         parts << scoredByKeys_;
     } else {
-        // A card put down or two swapped; a step that moves many (a deal, a
-        // line cashed in, the grid falling) is told by its score.
+        // A card put down or two swapped, or the cards a draw brought to a
+        // hand; a step that moves many on a grid (a deal, a line cashed in,
+        // the grid falling) is told by its score.
         std::vector<int> places;
         for (int pile : notice.Piles)
             if (pile != DeckPileNumber)
                 places.push_back(pile);
-        if (places.size() <= 2)
+        if (places.size() <= 2 || static_cast<int>(Tableau.size()) <= HandPositions)
             for (int place : places)
                 parts << SpokenName(ViewOf(place));
     }

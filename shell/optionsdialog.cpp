@@ -12,6 +12,7 @@
 #include "resources/programresources.h"
 #include "store/sound/sound.h"
 #include "shell/wallpaper.h"
+#include "games/framework/window/focusmark.h"
 
 #include <QCheckBox>
 #include <algorithm>
@@ -169,6 +170,8 @@ void TOptionsDialogForm::BuildGeneralPage() {
         QWidget::setTabOrder(boxes[i], picture);
         previous = picture;
     }
+    previewMark_ = new TFocusMark(GroupBox3);
+    previewMark_->hide();
     imgSoundShuffle = previews_[0];
     imgCardUp = previews_[1];
     imgSoundCardDown = previews_[2];
@@ -513,12 +516,15 @@ bool TOptionsDialogForm::eventFilter(QObject* watched, QEvent* event) {
     const auto preview = std::find(previews_.begin(), previews_.end(), watched);
     if (preview != previews_.end()) {
         QLabel* picture = *preview;
-        // A picture has no focus frame of its own: a dotted one shows where
-        // the keys are.
-        if (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut)
-            picture->setStyleSheet(event->type() == QEvent::FocusIn
-                                       ? QStringLiteral("QLabel { border: 1px dotted black; }")
-                                       : QString());
+        // A picture has no focus frame of its own: the keyboard's mark of
+        // the game tables shows where the keys are.
+        if (event->type() == QEvent::FocusIn) {
+            previewMark_->Surround(picture->geometry());
+            previewMark_->show();
+            previewMark_->raise();
+        } else if (event->type() == QEvent::FocusOut) {
+            previewMark_->hide();
+        }
         if (event->type() == QEvent::KeyPress &&
             static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space) {
             SoundPreviewClick(static_cast<int>(preview - previews_.begin()));

@@ -16,6 +16,7 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class TFocusMark;
 class QListWidget;
 class QPushButton;
 class QRadioButton;
@@ -134,6 +135,7 @@ private:
     QPixmap sampleWallpaper_;
     QPixmap panelWallpaper_;
     std::array<QLabel*, 5> previews_{};
+    TFocusMark* previewMark_ = nullptr; // round the preview the keys are on
 };
 
 // The one options window of the program, created at start.

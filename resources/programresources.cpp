@@ -2,8 +2,11 @@
 #include "resources/programresources.h"
 
 #include "resources/rawpicture.h"
+#include "resources/titleline.h"
 
+#include <QCoreApplication>
 #include <QFile>
+#include <QPainter>
 #include <QHash>
 #include <QResource>
 #include <QTextStream>
@@ -48,6 +51,22 @@ QImage LoadProgramPicture(const QString& name) {
         return DecodeRawPicture(resource.data(), resource.size());
     const QByteArray bytes = resource.uncompressedData();
     return DecodeRawPicture(reinterpret_cast<const uchar*>(bytes.constData()), bytes.size()).copy();
+}
+
+QImage TitlePicture() {
+    const char* const english = "SEVEN POKER SOLITAIRES";
+    const QString line = QCoreApplication::translate("Title", "SEVEN POKER SOLITAIRES");
+    if (line == QLatin1String(english))
+        return LoadProgramPicture(QStringLiteral("TITLE"));
+    QImage image =
+        LoadProgramPicture(QStringLiteral("TITLE_BARE")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    if (image.isNull())
+        return image;
+    QPainter p(&image);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    DrawTitleLine(p, line);
+    return image;
 }
 
 QPixmap LoadProgramPixmap(const QString& name) {

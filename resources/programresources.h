@@ -17,7 +17,11 @@
 // there is no such picture.
 QImage LoadProgramPicture(const QString& name);
 
-// The same as a pixmap for the screen: small pictures come in their sharp
+// The title picture with its line under the name in the player's language:
+// the build's "TITLE" in English, else the line drawn on "TITLE_BARE".
+QImage TitlePicture();
+
+// A picture as a pixmap for the screen: small pictures come in their sharp
 // double-resolution form (device pixel ratio 2) when the program has one.
 QPixmap LoadProgramPixmap(const QString& name);
 

@@ -161,7 +161,7 @@ void TPokerMainForm::BuildClient() {
 
     imgTitleBrenvik = new QLabel(Client);
     imgTitleBrenvik->setObjectName(QStringLiteral("imgTitleBrenvik"));
-    imgTitleBrenvik->setPixmap(QPixmap::fromImage(LoadProgramPicture(QStringLiteral("TITLE"))));
+    imgTitleBrenvik->setPixmap(QPixmap::fromImage(TitlePicture()));
     imgTitleBrenvik->setGeometry(8, 8, TitleWidth, TitleHeight);
     imgTitleBrenvik->setAlignment(Qt::AlignCenter);
     imgTitleBrenvik->setAccessibleName(tr("Tressalo: seven poker solitaires"));

@@ -16,6 +16,20 @@ EStoreWriteError::EStoreWriteError(const std::filesystem::path& path, const std:
     : std::runtime_error("Unable to write to " + path.string() +
                          (reason.empty() ? "" : "\n" + reason)) {}
 
+std::string ReportWithPaths(const char* report, const std::string& first,
+                            const std::string& second) {
+    std::string text;
+    for (const char* c = report; *c != '\0'; ++c) {
+        if (c[0] == '%' && (c[1] == '1' || c[1] == '2')) {
+            text += c[1] == '1' ? first : second;
+            ++c;
+        } else {
+            text += *c;
+        }
+    }
+    return text;
+}
+
 std::string SystemRefusalReason(int error) {
     switch (error) {
     case ENOSPC: return QT_TRANSLATE_NOOP("Store", "The disk is full.");

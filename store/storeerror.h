@@ -2,6 +2,8 @@
 // The errors the store raises.  Both reach the windows' usual error report.
 #pragma once
 
+#include "cards/translatable.h"
+
 #include <filesystem>
 #include <stdexcept>
 #include <string>
@@ -24,3 +26,15 @@ class EStoreUnavailable : public std::runtime_error {
 public:
     EStoreUnavailable();
 };
+
+// The reports that name two paths, as %1 and %2; the windows find them in a
+// report and translate them whole (ui/logictexts.h).
+inline constexpr const char* DamagedHistoryReport = QT_TRANSLATE_NOOP(
+    "Store", "Unable to read the history of hands in %1: the file is damaged, or it is no "
+             "history.\nIt was moved to %2, and a new history was started.");
+inline constexpr const char* ReportsWithTwoPaths[] = {DamagedHistoryReport};
+
+// One of those reports with its paths put in (in one pass: a path holding
+// "%2" stays as it is).
+std::string ReportWithPaths(const char* report, const std::string& first,
+                            const std::string& second);

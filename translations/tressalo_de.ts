@@ -522,6 +522,12 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
         <source>Another copy of Tressalo, or another program, keeps the file locked.</source>
         <translation>Eine andere Tressalo-Kopie oder ein anderes Programm hält die Datei gesperrt.</translation>
     </message>
+    <message>
+        <source>Unable to read the history of hands in %1: the file is damaged, or it is no history.
+It was moved to %2, and a new history was started.</source>
+        <translation>Der Verlauf der Runden in %1 kann nicht gelesen werden: Die Datei ist beschädigt oder kein Verlauf.
+Sie wurde nach %2 verschoben, und ein neuer Verlauf wurde begonnen.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBoxForm</name>
@@ -706,6 +712,22 @@ Es gibt KEINE GARANTIE, soweit gesetzlich zulässig.</translation>
 Help is not available.</source>
         <translation>Die Hilfedatei %1 kann nicht geöffnet werden.
 Die Hilfe ist nicht verfügbar.</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Blatt</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Englisch</translation>
+    </message>
+    <message>
+        <source>American</source>
+        <translation>Amerikanisch</translation>
+    </message>
+    <message>
+        <source>Wild (&amp;times; card total)</source>
+        <translation>Wild (&amp;times; Kartensumme)</translation>
     </message>
 </context>
 <context>
@@ -1216,6 +1238,13 @@ Tipp: Reihe %1, Spalte %2, erwartetes Endergebnis %3</translation>
     <message>
         <source>Do you also want to clear the history of hands?</source>
         <translation>Wollen Sie auch den Verlauf der Runden löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>SEVEN POKER SOLITAIRES</source>
+        <translation>SIEBEN POKER-PATIENCEN</translation>
     </message>
 </context>
 <context>

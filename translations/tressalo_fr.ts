@@ -521,6 +521,12 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
         <source>Another copy of Tressalo, or another program, keeps the file locked.</source>
         <translation>Une autre copie de Tressalo, ou un autre programme, garde le fichier verrouillé.</translation>
     </message>
+    <message>
+        <source>Unable to read the history of hands in %1: the file is damaged, or it is no history.
+It was moved to %2, and a new history was started.</source>
+        <translation>Impossible de lire l’historique des donnes dans %1 : le fichier est endommagé, ou ce n’est pas un historique.
+Il a été déplacé vers %2, et un nouvel historique a été commencé.</translation>
+    </message>
 </context>
 <context>
     <name>TAboutBoxForm</name>
@@ -705,6 +711,22 @@ Il n’y a AUCUNE GARANTIE, dans la mesure permise par la loi.</translation>
 Help is not available.</source>
         <translation>Le fichier d’aide %1 ne peut pas être ouvert.
 L’aide n’est pas disponible.</translation>
+    </message>
+    <message>
+        <source>Hand</source>
+        <translation>Main</translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation>Anglais</translation>
+    </message>
+    <message>
+        <source>American</source>
+        <translation>Américain</translation>
+    </message>
+    <message>
+        <source>Wild (&amp;times; card total)</source>
+        <translation>Sauvage (&amp;times; total des cartes)</translation>
     </message>
 </context>
 <context>
@@ -1215,6 +1237,13 @@ Indice : ligne %1, colonne %2, score final attendu %3</translation>
     <message>
         <source>Do you also want to clear the history of hands?</source>
         <translation>Voulez-vous aussi effacer l’historique des donnes ?</translation>
+    </message>
+</context>
+<context>
+    <name>Title</name>
+    <message>
+        <source>SEVEN POKER SOLITAIRES</source>
+        <translation>SEPT RÉUSSITES DE POKER</translation>
     </message>
 </context>
 <context>

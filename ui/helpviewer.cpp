@@ -4,6 +4,7 @@
 #include "ui/dialogframe.h"
 
 #include "ui/application.h"
+#include "ui/logictexts.h"
 #include "hands/pokercalc.h"
 #include "hands/scoring.h"
 #include "store/storefile.h"
@@ -22,14 +23,17 @@
 
 QPointer<THelpViewerForm> THelpViewerForm::instance_;
 
+// The table of points, in the player's language like the help around it.
 QString PointTableHtml() {
-    QString html = QStringLiteral("<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">\n"
-                                  "<tr><th>Hand</th><th>English</th><th>American</th><th>Wild "
-                                  "(&times; card total)</th></tr>\n");
+    QString html =
+        QStringLiteral("<table border=\"1\" cellpadding=\"3\" cellspacing=\"0\">\n"
+                       "<tr><th>%1</th><th>%2</th><th>%3</th><th>%4</th></tr>\n")
+            .arg(THelpViewerForm::tr("Hand"), THelpViewerForm::tr("English"),
+                 THelpViewerForm::tr("American"), THelpViewerForm::tr("Wild (&times; card total)"));
     for (int category = 0; category < HandCategoryCount; ++category) {
         const auto row = static_cast<std::size_t>(category) * ScoreSystemCount;
         html += QStringLiteral("<tr><td>%1</td><td>%2</td><td>%3</td><td>%4</td></tr>\n")
-                    .arg(QString::fromStdString(HandNames[static_cast<std::size_t>(category)]))
+                    .arg(HandNameText(category).toHtmlEscaped())
                     .arg(ScoreTable[row + EnglishScoring])
                     .arg(ScoreTable[row + AmericanScoring])
                     .arg(ScoreTable[row + WildScoring]);

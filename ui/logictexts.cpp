@@ -2,6 +2,7 @@
 #include "ui/logictexts.h"
 
 #include "hands/pokercalc.h"
+#include "store/storeerror.h"
 
 #include <QCoreApplication>
 #include <QRegularExpression>
@@ -44,11 +45,44 @@ QString LogicNumberText(const char* context, const std::string& text) {
     return lines.join(QLatin1Char('\r'));
 }
 
-QString StoreMessageText(const std::string& text) {
+namespace {
+
+// A report naming two paths, translated whole with the paths put back; an
+// empty string when the paragraph is none of them.
+QString TwoPathReportText(const QString& paragraph) {
+    static const QRegularExpression placeholder(QStringLiteral("%([12])"));
+    for (const char* report : ReportsWithTwoPaths) {
+        // The report's words as they are, each path as any text.
+        const QString english = QString::fromLatin1(report);
+        QString pattern = QStringLiteral("^");
+        QStringList order;
+        qsizetype from = 0;
+        for (auto it = placeholder.globalMatch(english); it.hasNext();) {
+            const QRegularExpressionMatch match = it.next();
+            pattern += QRegularExpression::escape(english.mid(from, match.capturedStart() - from)) +
+                       QStringLiteral("(.+)");
+            order << match.captured(1);
+            from = match.capturedEnd();
+        }
+        pattern += QRegularExpression::escape(english.mid(from)) + QLatin1Char('$');
+        const QRegularExpressionMatch match = QRegularExpression(pattern).match(paragraph);
+        if (!match.hasMatch() || order.size() != 2)
+            continue;
+        const bool swapped = order.front() == QLatin1String("2");
+        return QCoreApplication::translate("Store", report)
+            .arg(match.captured(swapped ? 2 : 1), match.captured(swapped ? 1 : 2));
+    }
+    return {};
+}
+
+QString StoreParagraphText(const QString& paragraph) {
+    const QString whole = TwoPathReportText(paragraph);
+    if (!whole.isEmpty())
+        return whole;
     // The lines that end in a path or in another program's words keep them.
     static const char* const prefixed[] = {"Unable to write to ",
                                            "The system says: ", "SQLite says: "};
-    QStringList lines = QString::fromLocal8Bit(text).split(QLatin1Char('\n'));
+    QStringList lines = paragraph.split(QLatin1Char('\n'));
     for (QString& line : lines) {
         bool done = false;
         for (const char* prefix : prefixed) {
@@ -65,6 +99,16 @@ QString StoreMessageText(const std::string& text) {
             line = TranslateLine("Store", line);
     }
     return lines.join(QLatin1Char('\n'));
+}
+
+} // namespace
+
+QString StoreMessageText(const std::string& text) {
+    // Notices come one per paragraph.
+    QStringList paragraphs = QString::fromLocal8Bit(text).split(QStringLiteral("\n\n"));
+    for (QString& paragraph : paragraphs)
+        paragraph = StoreParagraphText(paragraph);
+    return paragraphs.join(QStringLiteral("\n\n"));
 }
 
 QString HandNameText(int category) {

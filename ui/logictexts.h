@@ -18,7 +18,8 @@ QString LogicNumberText(const char* context, const std::string& text);
 
 // A report of the store (a refused write, the history turned off): its lines
 // "Unable to write to <path>", "The system says: <the system's words>" and
-// the reasons in the context "Store", numbers as in LogicNumberText.
+// the reasons in the context "Store", numbers as in LogicNumberText; a
+// report naming two paths (storeerror.h) is translated whole.
 QString StoreMessageText(const std::string& text);
 
 // The name of hand category 0..10 (HandNames).

@@ -46,7 +46,8 @@ int main(int argc, char* argv[]) {
     bool ok = true;
     for (int n = 0; n < WallpaperCount; ++n)
         ok &= Save(MakeWallpaper(n), folder, QStringLiteral("WALLBMP%1").arg(100 + n));
-    ok &= Save(MakeTitlePicture(), folder, QStringLiteral("TITLE"));
+    ok &= Save(MakeTitlePicture(true), folder, QStringLiteral("TITLE"));
+    ok &= Save(MakeTitlePicture(false), folder, QStringLiteral("TITLE_BARE"));
     for (int size : {16, 24, 32, 48, 64, 128, 256})
         ok &= Save(MakeProgramIcon(size), folder, QStringLiteral("ICON%1").arg(size));
     const QStringList small = {

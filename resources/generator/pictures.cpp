@@ -2,6 +2,8 @@
 #include "resources/generator/pictures.h"
 
 #include "resources/cardart/cardart.h"
+#include "resources/suitshape.h"
+#include "resources/titleline.h"
 
 #include <QFont>
 #include <QLinearGradient>
@@ -15,55 +17,6 @@
 
 namespace {
 
-
-// The four suit symbols as paths in a 1 x 1 box.
-QPainterPath SuitPath(int suit) {
-    QPainterPath path;
-    switch (suit) {
-    case 0: // clubs
-        path.addEllipse(QPointF(0.5, 0.27), 0.22, 0.22);
-        path.addEllipse(QPointF(0.27, 0.58), 0.22, 0.22);
-        path.addEllipse(QPointF(0.73, 0.58), 0.22, 0.22);
-        path.moveTo(0.45, 0.55);
-        path.lineTo(0.36, 1.0);
-        path.lineTo(0.64, 1.0);
-        path.lineTo(0.55, 0.55);
-        break;
-    case 1: // spades
-        path.moveTo(0.5, 0.0);
-        path.cubicTo(0.35, 0.25, 0.0, 0.4, 0.05, 0.65);
-        path.cubicTo(0.1, 0.85, 0.38, 0.85, 0.47, 0.7);
-        path.lineTo(0.36, 1.0);
-        path.lineTo(0.64, 1.0);
-        path.lineTo(0.53, 0.7);
-        path.cubicTo(0.62, 0.85, 0.9, 0.85, 0.95, 0.65);
-        path.cubicTo(1.0, 0.4, 0.65, 0.25, 0.5, 0.0);
-        break;
-    case 2: // diamonds
-        path.moveTo(0.5, 0.0);
-        path.lineTo(0.88, 0.5);
-        path.lineTo(0.5, 1.0);
-        path.lineTo(0.12, 0.5);
-        path.closeSubpath();
-        break;
-    default: // hearts
-        path.moveTo(0.5, 1.0);
-        path.cubicTo(0.3, 0.75, 0.0, 0.55, 0.02, 0.3);
-        path.cubicTo(0.05, 0.02, 0.4, 0.0, 0.5, 0.25);
-        path.cubicTo(0.6, 0.0, 0.95, 0.02, 0.98, 0.3);
-        path.cubicTo(1.0, 0.55, 0.7, 0.75, 0.5, 1.0);
-        break;
-    }
-    path.setFillRule(Qt::WindingFill);
-    return path;
-}
-
-void DrawSuit(QPainter& p, int suit, const QRectF& box, const QColor& colour) {
-    QTransform t;
-    t.translate(box.left(), box.top());
-    t.scale(box.width(), box.height());
-    p.fillPath(t.map(SuitPath(suit)), colour);
-}
 
 QColor SuitColour(int suit) {
     return suit >= 2 ? QColor(200, 20, 30) : QColor(20, 20, 20);
@@ -389,7 +342,7 @@ QImage CardArt(int resource) {
 
 } // namespace
 
-QImage MakeTitlePicture() {
+QImage MakeTitlePicture(bool withLine) {
     QImage image(490, 93, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter p(&image);
@@ -423,25 +376,8 @@ QImage MakeTitlePicture() {
     p.setPen(QPen(QColor(70, 35, 0), 2));
     p.setBrush(gold);
     p.drawPath(text);
-    QFont small(QStringLiteral("DejaVu Sans"));
-    small.setPixelSize(15);
-    small.setBold(true);
-    small.setLetterSpacing(QFont::AbsoluteSpacing, 2.5);
-    QPainterPath subtitle;
-    subtitle.addText(132, 86, small, QStringLiteral("SEVEN POKER SOLITAIRES"));
-    // A dark plate under the line keeps the light letters and suits readable
-    // on a light table colour or wallpaper too.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(16, 28, 22, 165));
-    p.drawRoundedRect(QRectF(124, 70, 365, 21), 10.5, 10.5);
-    p.setPen(QPen(QColor(0, 0, 0, 150), 2.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(subtitle);
-    p.fillPath(subtitle, QColor(250, 246, 230));
-    // Suit symbols to finish the line.
-    for (int s = 0; s < 4; ++s)
-        DrawSuit(p, s, QRectF(412 + s * 19, 72, 15, 15),
-                 s >= 2 ? QColor(220, 40, 40) : QColor(250, 246, 230));
+    if (withLine)
+        DrawTitleLine(p, QStringLiteral("SEVEN POKER SOLITAIRES"));
     p.end();
     return image;
 }

@@ -6,8 +6,9 @@
 #include <QImage>
 #include <QString>
 
-// 490 x 93, transparent around the lettering.
-QImage MakeTitlePicture();
+// 490 x 93, transparent around the lettering; without the line under the
+// name when `withLine` is false (the program draws it in other languages).
+QImage MakeTitlePicture(bool withLine);
 // The program icon at size x size pixels.
 QImage MakeProgramIcon(int size);
 

@@ -185,9 +185,7 @@ bool THandHistory::MoveAside() {
     if (::rename(log.c_str(), (aside.string() + "-wal").c_str()) != 0)
         ::unlink(log.c_str());
     ::unlink((file_.string() + "-shm").c_str());
-    Tell("Unable to read the history of hands in " + file_.string() +
-         ": the file is damaged, or it is no history.\nIt was moved to " + aside.string() +
-         ", and a new history was started.");
+    Tell(ReportWithPaths(DamagedHistoryReport, file_.string(), aside.string()));
     return true;
 }
 

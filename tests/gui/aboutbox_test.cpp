@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <QToolButton>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -97,8 +98,8 @@ TEST_F(AboutBox, ClickingTheVersionShowsTheReportAndTheLinkOpensTheSite) {
     EXPECT_FALSE(form.isVisible());
 }
 
-QString HelpFileText() {
-    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources/help/Tressalo.hlp"));
+QString HelpFileText(const char* name = "Tressalo.hlp") {
+    QFile file(QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources/help/") + QLatin1String(name));
     EXPECT_TRUE(file.open(QIODevice::ReadOnly | QIODevice::Text));
     QTextStream in(&file);
     in.setEncoding(QStringConverter::Utf8);
@@ -120,6 +121,45 @@ TEST(HelpFile, HasEveryTopicTheProgramAsksForAndNoBrokenLinks) {
         for (const auto& match : link.globalMatch(topic.Body))
             EXPECT_TRUE(numbers.count(match.captured(1).toInt()))
                 << topic.Number << " links to " << match.captured(1).toStdString();
+}
+
+// Each language's help is the English help translated: the same topics in
+// the same order, each with the same links and as many paragraphs, list
+// items and table rows (so no paragraph is left out).
+TEST(HelpFile, EveryLanguageHasTheEnglishTopicsLinksAndParagraphs) {
+    struct TShape {
+        int number;
+        QStringList links;
+        std::array<qsizetype, 3> blocks;
+    };
+    auto shape = [](const char* name) {
+        const QRegularExpression link(QStringLiteral("href=\"topic:(\\d+)\""));
+        std::vector<TShape> shapes;
+        for (const THelpTopic& topic : ParseHelpText(HelpFileText(name))) {
+            QStringList links;
+            for (const auto& match : link.globalMatch(topic.Body))
+                links << match.captured(1);
+            links.sort();
+            shapes.push_back({topic.Number,
+                              links,
+                              {topic.Body.count(QLatin1String("<p>")),
+                               topic.Body.count(QLatin1String("<li>")),
+                               topic.Body.count(QLatin1String("<tr>"))}});
+        }
+        return shapes;
+    };
+    const std::vector<TShape> english = shape("Tressalo.hlp");
+    for (const char* name : {"Tressalo.de.hlp", "Tressalo.fr.hlp"}) {
+        const std::vector<TShape> translated = shape(name);
+        ASSERT_EQ(translated.size(), english.size()) << name;
+        for (std::size_t i = 0; i < english.size(); ++i) {
+            EXPECT_EQ(translated[i].number, english[i].number) << name;
+            EXPECT_EQ(translated[i].links, english[i].links)
+                << name << " topic " << english[i].number;
+            EXPECT_EQ(translated[i].blocks, english[i].blocks)
+                << name << " topic " << english[i].number << ": paragraphs, items, rows";
+        }
+    }
 }
 
 TEST(HelpFile, EveryGamesTopicListsItsKeysAndTheCommonOnesAreNamed) {

@@ -8,7 +8,10 @@
 #include "tests/gui/gamewindowtesting.h"
 #include "tests/gui/shelltesting.h"
 #include "translations/translations.h"
+#include "ui/helpviewer.h"
 #include "ui/logictexts.h"
+#include "resources/programresources.h"
+#include "store/storeerror.h"
 
 #include <QAction>
 #include <QDir>
@@ -19,6 +22,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QProcess>
+#include <QTextDocument>
 #include <QToolButton>
 #include <gtest/gtest.h>
 
@@ -79,6 +83,9 @@ struct TSpoken {
     const char* scoring;
     const char* question;
     const char* caption;
+    const char* helpCaption;
+    const char* contents;
+    const char* wildColumn;
 };
 
 // Test names and messages name the language, not the bytes.
@@ -96,7 +103,10 @@ const TSpoken German = {"de_DE.UTF-8",
                         "Nichts",
                         "Wilde Wertung",
                         "Wollen Sie diese Runde wirklich aufgeben und eine neue geben?",
-                        "Poker Squares [Runde Nr. 1]"};
+                        "Poker Squares [Runde Nr. 1]",
+                        "Tressalo Hilfe – Poker Squares",
+                        "Inhalt",
+                        "Wild (× Kartensumme)"};
 const TSpoken French = {
     "fr_FR.UTF-8",
     "&Jeu",
@@ -108,7 +118,10 @@ const TSpoken French = {
     "Rien",
     "Barème sauvage",
     "Voulez-vous vraiment abandonner cette donne et en commencer une nouvelle ?",
-    "Poker Squares [Donne n° 1]"};
+    "Poker Squares [Donne n° 1]",
+    "Aide de Tressalo – Poker Squares",
+    "Sommaire",
+    "Sauvage (× total des cartes)"};
 const TSpoken English = {"en_US.UTF-8",
                          "&Game",
                          "Play",
@@ -119,7 +132,10 @@ const TSpoken English = {"en_US.UTF-8",
                          "None",
                          "Wild Scoring",
                          "Are you sure you want to abandon this hand and deal a new one?",
-                         "Poker Squares [Hand Number 1]"};
+                         "Poker Squares [Hand Number 1]",
+                         "Tressalo Help - Poker Squares",
+                         "Contents",
+                         "Wild (× card total)"};
 
 class SpokenLanguage : public TGameWindowTest<TPokerSquaresForm>,
                        public ::testing::WithParamInterface<TSpoken> {
@@ -168,6 +184,47 @@ TEST_P(SpokenLanguage, GameWindowSpeaksIt) {
     EXPECT_EQ(host.questions.front(), Text(spoken.question));
 }
 
+// Rules opens the game's topic in the language's own help file, with the
+// program's table of points in the same language.
+TEST_P(SpokenLanguage, HelpSpeaksIt) {
+    const TSpoken& spoken = GetParam();
+    TPokerMainForm launcher(StoreFile());
+    // The launcher's own choice looks beside the test program; the sources'
+    // folder holds every language's help.
+    SetApplicationHelpFile(HelpFilePathFor(
+        QStringLiteral(QT_TESTCASE_SOURCEDIR "/../resources/help"), InstalledLanguage()));
+    launcher.lstGames->setCurrentRow(0);
+    QTest::mouseClick(launcher.btnRules, Qt::LeftButton);
+    THelpViewerForm* viewer = THelpViewerForm::Instance();
+    ASSERT_NE(viewer, nullptr);
+    EXPECT_EQ(viewer->CurrentTopic(), 185);
+    EXPECT_EQ(viewer->windowTitle(), Text(spoken.helpCaption));
+    ASSERT_FALSE(viewer->Topics().empty());
+    EXPECT_EQ(viewer->Topics().front().Title, Text(spoken.contents));
+    const auto scoring = std::find_if(viewer->Topics().begin(), viewer->Topics().end(),
+                                      [](const THelpTopic& t) { return t.Number == 210; });
+    ASSERT_NE(scoring, viewer->Topics().end());
+    QTextDocument table;
+    table.setHtml(scoring->Body);
+    EXPECT_TRUE(table.toPlainText().contains(Text(spoken.wildColumn)));
+    EXPECT_TRUE(scoring->Body.contains(QStringLiteral("<td>%1</td>").arg(Text(spoken.noHand))));
+    THelpViewerForm::Release();
+    SetApplicationHelpFile(QString());
+}
+
+// The title picture keeps the program's name and cards as the build drew
+// them; only the line under the name is the language's, and English is the
+// build's picture itself.
+TEST_P(SpokenLanguage, TitleLineSpeaksIt) {
+    const QImage built =
+        LoadProgramPicture(QStringLiteral("TITLE")).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const QImage shown = TitlePicture().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    ASSERT_EQ(shown.size(), built.size());
+    const QRect name(0, 0, built.width(), 68);
+    EXPECT_EQ(shown.copy(name), built.copy(name));
+    EXPECT_EQ(shown == built, InstalledLanguage().isEmpty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, SpokenLanguage, ::testing::Values(German, French, English),
                          [](const ::testing::TestParamInfo<TSpoken>& param) {
                              return std::string(param.param.lang).substr(0, 2);
@@ -209,7 +266,20 @@ TEST(Language, LogicTextsKeepTheirNumbersAndPaths) {
     EXPECT_EQ(LogicNumberText("Games", "The deck contains 1 card"),
               QStringLiteral("Der Stapel enthält 1 Karte"));
     EXPECT_EQ(HandNameText(0), QStringLiteral("Fünfling"));
+    // The history's report names two paths; either may hold the words
+    // around them or a "%2".
+    const std::string damaged =
+        ReportWithPaths(DamagedHistoryReport, "/tmp/a: b%2/Tressalo.history.sqlite",
+                        "/tmp/c, and d/Tressalo.history-damaged-2026-05-04.sqlite") +
+        "\n\nUnable to write to /x";
+    EXPECT_EQ(StoreMessageText(damaged),
+              QStringLiteral("Der Verlauf der Runden in /tmp/a: b%2/Tressalo.history.sqlite kann "
+                             "nicht gelesen werden: Die Datei ist beschädigt oder kein Verlauf.\n"
+                             "Sie wurde nach /tmp/c, and d/Tressalo.history-damaged-2026-05-04.sqlite "
+                             "verschoben, und ein neuer Verlauf wurde begonnen.\n\n"
+                             "/x kann nicht geschrieben werden"));
     InstallTranslations(QString());
+    EXPECT_EQ(StoreMessageText(damaged), QString::fromStdString(damaged));
 }
 
 // The command line answers in the locale's language too, before any window.

@@ -246,8 +246,10 @@ int main(int argc, char* argv[]) {
     {
         TPokerMainForm launcher(store);
         TSharedForms forms;
-        SetApplicationHelpFile(QDir(QCoreApplication::applicationDirPath())
-                                   .filePath(QStringLiteral("../../shell/Tressalo.hlp")));
+        // The help in the language the pictures speak, from the build's shell/.
+        SetApplicationHelpFile(HelpFilePathFor(
+            QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../../shell")),
+            InstalledLanguage()));
         // A few results so the numbers show.
         RecordGameResult(0, 0);
         LoadGameStats(0);

@@ -30,7 +30,8 @@ std::optional<TShufflePar> TShuffleMoveAdvisor::ParOf(const TShuffleGrid& cards,
     if (std::optional<TShufflePar> known = memory_->Find(sorted, scoreSystem))
         return known;
     const std::optional<TShufflePar> par = FindShufflePar(sorted, scoreSystem, &cancel, limits_);
-    if (par)
+    // A par cut short by the time is used once; the next hint searches again.
+    if (par && par->Whole)
         memory_->Keep(sorted, scoreSystem, *par);
     return par;
 }
@@ -61,5 +62,9 @@ std::optional<TMoveAdvice> TShuffleMoveAdvisor::Advise(TGame& game,
 std::unique_ptr<TMoveAdvisor> MakePokerShuffleAdvisor() {
     // Each hint makes its advisor afresh; the par of the deal in play stays.
     static const auto memory = std::make_shared<TShuffleParMemory>();
-    return std::make_unique<TShuffleMoveAdvisor>(TShuffleParLimits{}, memory);
+    // The search ends in time for the hint's second, even where it cannot
+    // make all its runs by then.
+    TShuffleParLimits limits;
+    limits.Milliseconds = 700;
+    return std::make_unique<TShuffleMoveAdvisor>(limits, memory);
 }

@@ -5,6 +5,7 @@
 #include "hands/scoring.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
 
 namespace {
@@ -216,6 +217,10 @@ std::optional<TShufflePar> FindShufflePar(const TShuffleGrid& cards, int scoreSy
     };
     if (cancelled())
         return std::nullopt;
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point deadline =
+        Clock::now() + std::chrono::milliseconds(limits.Milliseconds);
+    auto outOfTime = [&] { return limits.Milliseconds > 0 && Clock::now() >= deadline; };
     TShuffleGrid sorted = cards;
     std::sort(sorted.begin(), sorted.end());
     TSplitMix random(SeedOf(sorted, scoreSystem));
@@ -230,7 +235,7 @@ std::optional<TShufflePar> FindShufflePar(const TShuffleGrid& cards, int scoreSy
     constexpr int Block = 1024;
     const std::int64_t blocks = std::max<std::int64_t>(1, limits.Steps / Block);
     const double cooling = std::pow(cold / hot, 1.0 / static_cast<double>(blocks));
-    for (int run = 0; run < limits.Runs; ++run) {
+    for (int run = 0; run < limits.Runs && best.Whole; ++run) {
         TShuffleGrid start = sorted;
         for (int i = GridPlaces - 1; i > 0; --i)
             std::swap(start[static_cast<std::size_t>(i)],
@@ -240,6 +245,11 @@ std::optional<TShufflePar> FindShufflePar(const TShuffleGrid& cards, int scoreSy
         for (std::int64_t block = 0; block < blocks; ++block) {
             if (cancelled())
                 return std::nullopt;
+            // Out of time: this run ends where it is, climbed to its top.
+            if (outOfTime()) {
+                best.Whole = false;
+                break;
+            }
             const double invTemperature = 1.0 / temperature;
             // Changes below this are taken with a chance under e^-30: never.
             const double hopeless = -30.0 * temperature;
@@ -251,15 +261,19 @@ std::optional<TShufflePar> FindShufflePar(const TShuffleGrid& cards, int scoreSy
                 if (change >= 0 ||
                     (change > hopeless && random.Unit() < std::exp(change * invTemperature))) {
                     grid.Commit(a, b, change);
-                    if (grid.Total() > best.Total)
-                        best = {grid.Total(), grid.Cards()};
+                    if (grid.Total() > best.Total) {
+                        best.Total = grid.Total();
+                        best.Grid = grid.Cards();
+                    }
                 }
             }
             temperature *= cooling;
         }
         ClimbToTop(grid);
-        if (grid.Total() > best.Total)
-            best = {grid.Total(), grid.Cards()};
+        if (grid.Total() > best.Total) {
+            best.Total = grid.Total();
+            best.Grid = grid.Cards();
+        }
     }
     return best;
 }

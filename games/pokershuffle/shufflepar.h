@@ -19,6 +19,9 @@ using TShuffleGrid = std::array<int, GridPlaces>;
 struct TShufflePar {
     int Total = 0;
     TShuffleGrid Grid{};
+    // False when the time ran out before every run was made: the best found
+    // by then, which a later search of the same cards may beat.
+    bool Whole = true;
 };
 
 // How hard the search works: Runs annealing runs of Steps swaps tried each,
@@ -34,13 +37,18 @@ struct TShuffleParLimits {
     // mean size of a swap's change in total.
     double HotFactor = 1.0;
     double ColdFactor = 0.05;
+    // Wall time after which the search stops and gives the best so far
+    // (0: none).  The hint's search sets one, so that a slow or busy machine
+    // still gets a hint inside the hint's second.
+    int Milliseconds = 0;
 };
 
 // The total of the grid's ten lines under the scoring system.
 int ShuffleGridTotal(const TShuffleGrid& grid, int scoreSystem);
 
 // The par of the cards (any order; 25 distinct card numbers) under the
-// scoring system.  Nothing when cancel is set before the search ends.
+// scoring system.  Nothing when cancel is set before the search ends; the best
+// so far, not Whole, when limits.Milliseconds run out first.
 std::optional<TShufflePar> FindShufflePar(const TShuffleGrid& cards, int scoreSystem,
                                           const std::atomic<bool>* cancel = nullptr,
                                           const TShuffleParLimits& limits = {});

@@ -144,6 +144,53 @@ TEST(ShufflePar, CancelledSearchGivesNothing) {
     stopper.join();
 }
 
+// A search given a time stops when it runs out and gives the best grid found
+// by then, marked as cut short; the advisor uses such a par for its hint but
+// does not keep it as the deal's par.  (The stopper only ends a search that
+// ignores its time, so that the test fails instead of hanging.)
+TEST(ShufflePar, SearchOutOfTimeGivesItsBestSoFar) {
+    TSilentOutside outside;
+    TPokerShuffleGame game(outside);
+    game.ScoreSystem = 1;
+    game.DealHand(5);
+    const TShuffleGrid cards = GridOf(game);
+    TShuffleParLimits endless;
+    endless.Steps = INT64_MAX / 2;
+    endless.Milliseconds = 50;
+    std::atomic<bool> cancel{false};
+    std::atomic<bool> done{false};
+    std::thread stopper([&cancel, &done] {
+        for (int waited = 0; waited < 6000 && !done; ++waited)
+            std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        cancel = true;
+    });
+    const std::optional<TShufflePar> par = FindShufflePar(cards, 1, &cancel, endless);
+    done = true;
+    stopper.join();
+    ASSERT_TRUE(par) << "the search did not stop on its time";
+    EXPECT_FALSE(par->Whole);
+    EXPECT_EQ(ShuffleGridTotal(par->Grid, 1), par->Total);
+    EXPECT_GE(par->Total, game.TotalScore);
+    TShuffleGrid sortedPar = par->Grid;
+    TShuffleGrid sortedCards = cards;
+    std::sort(sortedPar.begin(), sortedPar.end());
+    std::sort(sortedCards.begin(), sortedCards.end());
+    EXPECT_EQ(sortedPar, sortedCards);
+
+    const auto memory = std::make_shared<TShuffleParMemory>();
+    TShuffleMoveAdvisor advisor(endless, memory);
+    const std::atomic<bool> neverCancelled{false};
+    const std::optional<TMoveAdvice> advice =
+        AskAdvisor(advisor, &MakeShuffle, RequestFor(game), neverCancelled);
+    ASSERT_TRUE(advice);
+    const std::vector<TMove> moves = game.LegalMoves();
+    EXPECT_NE(std::find(moves.begin(), moves.end(), advice->Move), moves.end());
+    EXPECT_FALSE(memory->Find(sortedCards, 1));
+    // A whole search is kept.
+    TShuffleMoveAdvisor(TestLimits(), memory).Advise(game, neverCancelled);
+    EXPECT_TRUE(memory->Find(sortedCards, 1));
+}
+
 // The variants the target is allowed to take: rows and columns in any order,
 // mirrored on the diagonal or not.
 TShuffleGrid Variant(const TShuffleGrid& grid, std::mt19937& random) {

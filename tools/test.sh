@@ -51,7 +51,10 @@ build_or_fail() { # DIR options...
 
 build_or_fail build-release -DCMAKE_BUILD_TYPE=Release -DTRESSALO_SANITIZE=OFF &&
   run_ctest build-release release
-build_or_fail build-asan -DTRESSALO_SANITIZE=ON -DTRESSALO_BENCH=OFF && run_ctest build-asan sanitizers
+# -O1 with line tables only: the sanitizers' usual level, and half the
+# compile time of -O2 -g for the same reports with file and line.
+build_or_fail build-asan -DTRESSALO_SANITIZE=ON -DTRESSALO_BENCH=OFF \
+  -DCMAKE_CXX_FLAGS_RELWITHDEBINFO="-O1 -g1 -DNDEBUG" && run_ctest build-asan sanitizers
 build_or_fail build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DTRESSALO_GUI=OFF -DTRESSALO_TESTS=OFF \
   -DTRESSALO_BENCH=OFF -DTRESSALO_FUZZ=ON -DTRESSALO_FUZZ_SECONDS="$fuzz_seconds" &&
   {

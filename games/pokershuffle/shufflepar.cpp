@@ -235,7 +235,8 @@ std::optional<TShufflePar> FindShufflePar(const TShuffleGrid& cards, int scoreSy
     constexpr int Block = 1024;
     const std::int64_t blocks = std::max<std::int64_t>(1, limits.Steps / Block);
     const double cooling = std::pow(cold / hot, 1.0 / static_cast<double>(blocks));
-    for (int run = 0; run < limits.Runs && best.Whole; ++run) {
+    bool whole = true;
+    for (int run = 0; run < limits.Runs && whole; ++run) {
         TShuffleGrid start = sorted;
         for (int i = GridPlaces - 1; i > 0; --i)
             std::swap(start[static_cast<std::size_t>(i)],
@@ -247,7 +248,7 @@ std::optional<TShufflePar> FindShufflePar(const TShuffleGrid& cards, int scoreSy
                 return std::nullopt;
             // Out of time: this run ends where it is, climbed to its top.
             if (outOfTime()) {
-                best.Whole = false;
+                whole = false;
                 break;
             }
             const double invTemperature = 1.0 / temperature;
@@ -261,19 +262,16 @@ std::optional<TShufflePar> FindShufflePar(const TShuffleGrid& cards, int scoreSy
                 if (change >= 0 ||
                     (change > hopeless && random.Unit() < std::exp(change * invTemperature))) {
                     grid.Commit(a, b, change);
-                    if (grid.Total() > best.Total) {
-                        best.Total = grid.Total();
-                        best.Grid = grid.Cards();
-                    }
+                    if (grid.Total() > best.Total)
+                        best = {grid.Total(), grid.Cards()};
                 }
             }
             temperature *= cooling;
         }
         ClimbToTop(grid);
-        if (grid.Total() > best.Total) {
-            best.Total = grid.Total();
-            best.Grid = grid.Cards();
-        }
+        if (grid.Total() > best.Total)
+            best = {grid.Total(), grid.Cards()};
     }
+    best.Whole = whole;
     return best;
 }

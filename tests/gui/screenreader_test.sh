@@ -1,10 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Reads and plays the program as a screen reader does: through AT-SPI, on an
-# X server (Xvfb) and a session bus of the test's own, with the accessibility
-# bus started as a desktop starts it.  Skipped (77) where a tool is missing
-# (tools/deps.sh installs them all: xvfb, dbus, at-spi2-core,
-# python3-pyatspi).
+# X server (Xvfb, through xserver.sh) and a session bus of the test's own,
+# with the accessibility bus started as a desktop starts it.  Skipped (77)
+# where a tool is missing (tools/deps.sh installs them all: xvfb, xauth, dbus,
+# at-spi2-core, python3-pyatspi).
 #   screenreader_test.sh PROGRAM
 set -u
 here=$(cd "$(dirname "$0")" && pwd)
@@ -12,7 +12,7 @@ python=/usr/bin/python3
 launcher=/usr/libexec/at-spi-bus-launcher
 
 if [ "${1:-}" != --on-display ]; then
-  for tool in xvfb-run dbus-run-session "$launcher" "$python"; do
+  for tool in Xvfb xauth mcookie dbus-run-session "$launcher" "$python"; do
     if ! command -v "$tool" >/dev/null; then
       echo "$tool is missing"
       exit 77
@@ -22,7 +22,7 @@ if [ "${1:-}" != --on-display ]; then
     echo "python3-pyatspi is missing"
     exit 77
   fi
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" dbus-run-session -- "$0" --on-display "$1"
+  exec "$here/xserver.sh" "-screen 0 1280x1024x24" dbus-run-session -- "$0" --on-display "$1"
 fi
 
 "$launcher" --launch-immediately &

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Runs the window tests that need a real window manager: an X server of their
-# own (Xvfb) with openbox on it.  Skipped (77) where a tool is missing
-# (tools/deps.sh installs them all: xvfb, xauth, openbox, x11-utils).
+# own (Xvfb, through xserver.sh) with openbox on it.  Skipped (77) where a
+# tool is missing (tools/deps.sh installs them all: xvfb, xauth, openbox,
+# x11-utils).
 #   wm_test.sh TEST_PROGRAM
 # The tests start only once openbox has taken the screen; when it never does
 # (it is tried twice), the run fails saying so instead of running the tests
@@ -10,13 +11,13 @@
 set -u
 
 if [ "${1:-}" != --on-display ]; then
-  for tool in xvfb-run openbox xprop; do
+  for tool in Xvfb xauth mcookie openbox xprop; do
     if ! command -v "$tool" >/dev/null; then
       echo "$tool is missing"
       exit 77
     fi
   done
-  exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" --on-display "$1"
+  exec "$(dirname "$0")/xserver.sh" "-screen 0 1280x1024x24" "$0" --on-display "$1"
 fi
 program=$2
 

@@ -457,25 +457,6 @@ void TGameForm::RecordResult(int score) {
     }
 }
 
-TCardPileView* TGameForm::ViewOf(int pile) const {
-    if (pile == DeckPileNumber)
-        return DeckPileView;
-    return pile >= 0 && pile < static_cast<int>(Tableau.size())
-               ? Tableau[static_cast<std::size_t>(pile)]
-               : nullptr;
-}
-
-int TGameForm::PlaceOf(const TCardPileView* view) const {
-    for (std::size_t i = 0; i < Tableau.size(); ++i)
-        if (Tableau[i] == view)
-            return static_cast<int>(i);
-    return -1;
-}
-
-int TGameForm::PileOf(const TCardPileView* view) const {
-    return view != nullptr && view == DeckPileView ? DeckPileNumber : PlaceOf(view);
-}
-
 void TGameForm::MakeDropMove(const TCardPileView* source) {
     const TCardPileView* target = source->DropTarget.data();
     if (target == nullptr)

@@ -86,8 +86,6 @@ public:
     const TGameHint& Hint() const { return *hint_; }
     // Play by keys: the mark the arrows move over the table.
     const TKeyCursor& Keys() const { return *keys_; }
-    // What Enter on the mark there does (a screen reader's press too).
-    void PressTarget(QWidget* target) { KeyActivate(target); }
     // What a screen reader was told of the last step.
     QString LastAnnouncement() const;
     // Everything on the table a player can act on, in the table's order: by
@@ -197,6 +195,7 @@ private:
     void AddCommandKeys();
     // The keyboard's table: what Enter, Space and a drop by keys do.
     TKeyCursor* MakeKeyCursor();
+    // What Enter on the mark there does (a screen reader's press too).
     void KeyActivate(QWidget* target);
     bool KeyCanLift(QWidget* target) const;
     void KeyDrop(QWidget* from, QWidget* to);

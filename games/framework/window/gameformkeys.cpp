@@ -109,7 +109,7 @@ void TGameForm::MarkReaderTargets() {
     reading.Marked = [this](const QWidget* target) {
         return keys_->Shown() && keys_->Current() == target;
     };
-    reading.Press = [this](QWidget* target) { PressTarget(target); };
+    reading.Press = [this](QWidget* target) { KeyActivate(target); };
     for (QWidget* target : KeyTargets())
         MarkAsReaderTarget(target, reading);
 }

@@ -44,7 +44,7 @@ void BenchElimination(int hands) {
                 continue;
             }
             TCardPileView* view = form.CardPileView[static_cast<std::size_t>(open)];
-            const double ms = ClickUntilPainted(&form, view, {20, 20}, form.DeckPileView);
+            const double ms = ClickUntilPainted(&form, view, {20, 20}, form.DeckPileView());
             if (ms >= 0)
                 placements.push_back(ms);
         }

@@ -37,7 +37,7 @@ int main(int argc, char* argv[]) {
         for (int i = 0; i < GridPlaces; ++i) {
             TCardPileView* top = form.CardPileView[static_cast<std::size_t>(i % GridSide)];
             // The cell the card falls to repaints with the deck.
-            const double ms = ClickUntilPainted(&form, top, {5, 5}, form.DeckPileView);
+            const double ms = ClickUntilPainted(&form, top, {5, 5}, form.DeckPileView());
             if (ms >= 0)
                 placements.push_back(ms);
         }

@@ -36,7 +36,7 @@ void BenchHoldem(int games) {
         form.StartNewHand(1000 + game);
         QCoreApplication::processEvents();
         for (int hand = 0; hand < 10; ++hand) {
-            const double ms = ClickToPaint(&form, form.btnCashIn, form.DeckPileView);
+            const double ms = ClickToPaint(&form, form.btnCashIn, form.DeckPileView());
             if (ms >= 0)
                 cashIns.push_back(ms);
         }

@@ -30,7 +30,7 @@ int main(int argc, char* argv[]) {
         QElapsedTimer clock;
         clock.start();
         TPokerSquaresForm form(CatalogueRowOf<TPokerSquaresForm>().Traits);
-        form.DeckPileView->installEventFilter(&watch); // the last view painted
+        form.DeckPileView()->installEventFilter(&watch); // the last view painted
         form.show();
         WaitForPaint(watch);
         openings.push_back(static_cast<double>(clock.nsecsElapsed()) / 1e6);
@@ -47,7 +47,7 @@ int main(int argc, char* argv[]) {
         QCoreApplication::processEvents();
         for (int cell = 0; cell < GridPlaces; ++cell) {
             TCardPileView* view = form.CardPileView[static_cast<std::size_t>(cell)];
-            const double ms = ClickUntilPainted(&form, view, {20, 20}, form.DeckPileView);
+            const double ms = ClickUntilPainted(&form, view, {20, 20}, form.DeckPileView());
             if (ms >= 0)
                 clicks.push_back(ms);
         }

@@ -12,7 +12,7 @@
 #include "resources/programresources.h"
 #include "store/sound/sound.h"
 #include "shell/wallpaper.h"
-#include "games/framework/window/focusmark.h"
+#include "ui/focusmark.h"
 
 #include <QCheckBox>
 #include <algorithm>

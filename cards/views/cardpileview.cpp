@@ -178,8 +178,7 @@ void TCardPileView::mousePressEvent(QMouseEvent* event) {
         return;
     }
     const QPoint at = event->position().toPoint();
-    DragReady = false;
-    DropTarget = nullptr;
+    dragArmed_ = false;
     if (event->button() == Qt::LeftButton) {
         HitTest(at.x(), at.y());
         leftPressed_ = true;
@@ -187,7 +186,7 @@ void TCardPileView::mousePressEvent(QMouseEvent* event) {
         pressScreenPos_ = event->globalPosition().toPoint();
     }
     if (OnMouseDown)
-        OnMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
+        dragArmed_ = OnMouseDown(this, event->button(), event->modifiers(), at.x(), at.y());
 }
 
 void TCardPileView::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -208,7 +207,7 @@ void TCardPileView::mouseMoveEvent(QMouseEvent* event) {
             return;
         }
         drag_->MoveTo(screenPos);
-    } else if (leftPressed_ && event->buttons().testFlag(Qt::LeftButton) && DragReady &&
+    } else if (leftPressed_ && event->buttons().testFlag(Qt::LeftButton) && dragArmed_ &&
                allowDrag_ && Pile.CardIndex(SelectedCard) >= 0) {
         LiftSelectedCards();
         BuildDragImage();
@@ -286,6 +285,8 @@ void TCardPileView::BuildDragImage() {
 void TCardPileView::BeginDrag(QPoint screenPos) {
     drag_ = std::make_unique<TDragSession>(this, dragImage_, dragHotSpot_, pressScreenPos_,
                                            dragDelayed_, [this] { CancelDrag(); });
+    // The lifted cards are gone from the picture.
+    update();
     if (OnStartDrag)
         OnStartDrag(this);
     if (drag_)
@@ -306,7 +307,8 @@ void TCardPileView::CancelDrag() {
     drag_->Abandon();
     drag_.reset();
     // A cancelled drag moves nothing, whatever target was named on the way.
-    DropTarget = nullptr;
+    if (OnCancelDrag)
+        OnCancelDrag(this);
     DoEndDrag(nullptr, 0, 0);
 }
 
@@ -314,8 +316,6 @@ void TCardPileView::DoEndDrag(QWidget* target, int x, int y) {
     // The lifted cards are shown in the pile again; a move the window makes
     // of the drop changes the piles through the game.
     lifted_ = -1;
-    if (DropTarget == this)
-        DropTarget = nullptr;
     update();
     if (OnEndDrag)
         OnEndDrag(this, target, x, y);

@@ -7,8 +7,8 @@
 // view finds the card under the pointer and shows that card and every card
 // above it (DragPile) following the pointer, while its own picture leaves
 // them out.  The pile itself never changes by a drag: when the drag ends the
-// window hears where it was dropped (DropTarget, named by the window while the
-// drag went over the views) and the game makes the move, or nothing.
+// window hears of it (OnEndDrag, or OnCancelDrag first for a drag given up)
+// and the game makes the move its drop makes, or nothing.
 #pragma once
 
 #include "cards/cardpile.h"
@@ -32,6 +32,10 @@ class TCardPileView : public QWidget {
     Q_OBJECT
 public:
     using TMouseEvent = std::function<void(TCardPileView* sender, Qt::MouseButton button,
+                                           Qt::KeyboardModifiers shift, int x, int y)>;
+    // A press, after the hit test (SelectedCard): whether it may start a
+    // drag of the cards from the one hit.
+    using TPressEvent = std::function<bool(TCardPileView* sender, Qt::MouseButton button,
                                            Qt::KeyboardModifiers shift, int x, int y)>;
     using TMouseMoveEvent =
         std::function<void(TCardPileView* sender, Qt::KeyboardModifiers shift, int x, int y)>;
@@ -88,18 +92,17 @@ public:
     TCardPile Pile;                            // the cards shown; index 0 is drawn first
     TCard* SelectedCard = nullptr;             // card under the last left press, or null
     TCardPile DragPile;                        // cards shown by the current or last drag
-    bool DragReady = false;                    // set by the game's OnMouseDown to allow a drag
-    QPointer<TCardPileView> DropTarget;        // the view to receive the dragged cards
     QRect SelectedRect;                        // the card rectangle the hit test tried last
     QPoint GrabOffset;                         // the press point inside the selected card
     const QPixmap* BackgroundBitmap = nullptr; // wallpaper for FS_BITMAP; not owned
 
-    TMouseEvent OnMouseDown;
+    TPressEvent OnMouseDown; // no handler: no press starts a drag
     TMouseMoveEvent OnMouseMove;
     TMouseEvent OnMouseUp;
     TNotifyEvent OnStartDrag;
     TDragOverEvent OnDragOver; // this view as a drop target
     TEndDragEvent OnEndDrag;
+    TNotifyEvent OnCancelDrag; // the drag is given up: no drop, before OnEndDrag
     TNotifyEvent OnClick;
     TNotifyEvent OnDblClick;
 
@@ -135,6 +138,7 @@ private:
     QPoint dragHotSpot_;
     std::unique_ptr<TDragSession> drag_;
     bool leftPressed_ = false;  // the left button went down on this view and is still down
+    bool dragArmed_ = false;    // that press may start a drag
     bool clickPending_ = false; // its release over the view is a click
     QPoint pressScreenPos_;
 };

@@ -9,7 +9,8 @@
 // controls that show it.  Any widget can take part: the game windows register
 // a drag-over handler on their form and on the panels or labels they choose,
 // and every pile view is a drop target through its OnDragOver.  A control
-// without a handler refuses the drop and leaves the source's DropTarget alone.
+// without a handler refuses the drop, and the window's choice of target so
+// far stands.
 #pragma once
 
 #include <QObject>

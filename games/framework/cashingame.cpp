@@ -78,13 +78,6 @@ void TCashInGame::DoMove(const TMove& move) {
         DoCardMove(move);
 }
 
-bool TCashInGame::DeckPressDeals() {
-    if (Deck().GetCardCount() != 0)
-        return false;
-    StartNewHand(NewRandomHand);
-    return true;
-}
-
 void TCashInGame::CashInLine(int line) {
     NoteSound(GameSound::CashIn);
     const HandResult hand = EvaluateHand(LineHandText(Places(), line));

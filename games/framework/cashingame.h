@@ -63,10 +63,6 @@ public:
     // Prices the slots under ScoreSystem; TotalScore is their sum.
     void RefreshScoreSheet();
 
-    // A press on the deck is no move: once the deck is empty it deals anew
-    // (asking first while the hand is unfinished).  Whether it was empty.
-    bool DeckPressDeals();
-
 protected:
     // CashIn goes to CashInLine, every other move to DoCardMove.
     void DoMove(const TMove& move) override;

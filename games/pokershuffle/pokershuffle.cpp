@@ -1,12 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/pokershuffle/pokershuffle.h"
 
-namespace {
-bool IsPlace(int place) {
-    return place >= 0 && place < GridPlaces;
-}
-} // namespace
-
 TPokerShuffleGame::TPokerShuffleGame(TGameOutside& outside) : TLineGame(outside) {
     // A place whose card is lifted shows the ring until the card comes down.
     for (int place = 0; place < GridPlaces; ++place)
@@ -43,14 +37,6 @@ std::vector<TMove> TPokerShuffleGame::LegalMoves() const {
             if (to != from)
                 moves.push_back(TMove::Drag(from, to));
     return moves;
-}
-
-bool TPokerShuffleGame::TableauMouseDown(int place, bool leftButton, const TCard* selected) {
-    if (!leftButton || !IsPlace(place) || selected == nullptr ||
-        selected != Place(place).CardAt(TCardPile::TopIndex) || !LiftsFrom(place))
-        return false;
-    NoteSound(GameSound::CardUp);
-    return true;
 }
 
 void TPokerShuffleGame::DoMove(const TMove& move) {

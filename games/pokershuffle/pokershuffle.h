@@ -24,11 +24,6 @@ public:
     // the window closed).
     std::vector<TMove> LegalMoves() const override;
 
-    // A press on a place after the view's hit test; selected is the card hit
-    // (null for none).  Returns whether the card may be dragged: a left press
-    // on the place's own card, with the card-up sound.
-    bool TableauMouseDown(int place, bool leftButton, const TCard* selected);
-
 protected:
     // The two cards change places, as the drop of one on the other does.
     void DoMove(const TMove& move) override;

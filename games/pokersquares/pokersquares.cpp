@@ -38,18 +38,6 @@ void TPokerSquaresGame::DoMove(const TMove& move) {
         PlaceCard(move.To);
 }
 
-bool TPokerSquaresGame::DeckMouseDown(bool leftButton, const TCard* selected) {
-    if (leftButton && selected != nullptr) {
-        if (selected != Deck().CardAt(TCardPile::TopIndex) || !LiftsFrom(DeckPileNumber))
-            return false;
-        NoteSound(GameSound::CardUp);
-        return true;
-    }
-    if (!HandInProgress())
-        StartNewHand(NewRandomHand);
-    return false;
-}
-
 void TPokerSquaresGame::PlaceCard(int cell) {
     TCard* card = TakeDeckTop();
     TurnUpNextCard();

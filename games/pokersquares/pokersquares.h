@@ -22,11 +22,6 @@ public:
     // press on the empty deck that deals again is no move.
     std::vector<TMove> LegalMoves() const override;
 
-    // A press on the deck after the view's hit test; selected is the card hit
-    // (null for none).  Returns whether the top card may be dragged, with the
-    // card-up sound; a press on the empty deck deals a new hand.
-    bool DeckMouseDown(bool leftButton, const TCard* selected);
-
 protected:
     void DoMove(const TMove& move) override;
     void LayOutNewHand() override;

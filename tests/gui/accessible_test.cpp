@@ -5,7 +5,7 @@
 // sheets as tables; a whole hand played through the readers' press alone,
 // with what each step announces.
 #include "games/framework/window/cashinform.h"
-#include "games/framework/window/keycursor.h"
+#include "ui/keycursor.h"
 #include "games/framework/window/scoresheet.h"
 #include "games/framework/window/cashinpanel.h"
 #include "games/framework/window/spokennames.h"
@@ -45,11 +45,11 @@ TEST_F(AccessibleTable, TheGridsPlacesAreReadByRowColumnAndCardBeforeAndAfterAMo
     auto expectGrid = [&](int filled) {
         const std::map<QObject*, QString> tree = Tree();
         for (int place = 0; place < 25; ++place) {
-            const auto found = tree.find(form->Tableau[static_cast<std::size_t>(place)]);
+            const auto found = tree.find(form->Tableau()[static_cast<std::size_t>(place)]);
             ASSERT_NE(found, tree.end()) << place;
             const QString card =
                 place == filled
-                    ? SpokenCard(*form->Tableau[static_cast<std::size_t>(place)]->Pile.CardAt(
+                    ? SpokenCard(*form->Tableau()[static_cast<std::size_t>(place)]->Pile.CardAt(
                           TCardPile::TopIndex))
                     : QStringLiteral("empty");
             EXPECT_EQ(found->second,
@@ -58,18 +58,18 @@ TEST_F(AccessibleTable, TheGridsPlacesAreReadByRowColumnAndCardBeforeAndAfterAMo
                           .arg(place % 5 + 1)
                           .arg(card));
         }
-        EXPECT_TRUE(tree.at(form->DeckPileView).startsWith(QStringLiteral("Deck: ")));
+        EXPECT_TRUE(tree.at(form->DeckPileView()).startsWith(QStringLiteral("Deck: ")));
     };
     expectGrid(-1);
-    EXPECT_EQ(Tree().at(form->DeckPileView),
+    EXPECT_EQ(Tree().at(form->DeckPileView()),
               QStringLiteral("Deck: 25 cards, %1 showing")
-                  .arg(SpokenCard(*form->DeckPileView->Pile.CardAt(TCardPile::TopIndex))));
-    const TCard* offered = form->DeckPileView->Pile.CardAt(TCardPile::TopIndex);
+                  .arg(SpokenCard(*form->DeckPileView()->Pile.CardAt(TCardPile::TopIndex))));
+    const TCard* offered = form->DeckPileView()->Pile.CardAt(TCardPile::TopIndex);
     const QString offeredName = SpokenCard(*offered);
     ASSERT_TRUE(form->Game().MakeMove(TMove::PlaceCard(7)));
     expectGrid(7);
-    EXPECT_TRUE(Tree().at(form->Tableau[7]).endsWith(offeredName));
-    EXPECT_TRUE(Tree().at(form->DeckPileView).startsWith(QStringLiteral("Deck: 24 cards, ")));
+    EXPECT_TRUE(Tree().at(form->Tableau()[7]).endsWith(offeredName));
+    EXPECT_TRUE(Tree().at(form->DeckPileView()).startsWith(QStringLiteral("Deck: 24 cards, ")));
 }
 
 TEST_F(AccessibleTable, CashInLabelsAndHoldButtonsSayWhatTheyDo) {
@@ -145,7 +145,7 @@ TEST_F(AccessibleTable, ScoreSheetsReadAsTablesOfTheirLabels) {
 // The readers' press on a target: the first target that is enabled, as a
 // reader's user would look for one.
 QAccessibleInterface* FirstPressable(TGameForm& form) {
-    for (QWidget* target : form.KeyTargets()) {
+    for (QWidget* target : form.ActionTargets()) {
         QAccessibleInterface* reading = QAccessible::queryAccessibleInterface(target);
         if (target->isVisible() && target->isEnabled() && reading->actionInterface() != nullptr &&
             reading->actionInterface()->actionNames().contains(
@@ -160,7 +160,7 @@ QAccessibleInterface* FirstPressable(TGameForm& form) {
 // last one with the end of the hand, and the hand is recorded.
 TEST_F(AccessibleTable, AWholeHandPlayedByTheReadersPressIsAnnouncedStepByStep) {
     OpenGame(0, 9);
-    for (TCardPileView* place : form->Tableau)
+    for (TCardPileView* place : form->Tableau())
         EXPECT_EQ(QAccessible::queryAccessibleInterface(place)->role(), QAccessible::Button);
     auto* announcer = form->findChild<QWidget*>(QStringLiteral("Announcer"));
     ASSERT_NE(announcer, nullptr);
@@ -170,7 +170,7 @@ TEST_F(AccessibleTable, AWholeHandPlayedByTheReadersPressIsAnnouncedStepByStep) 
         QAccessibleInterface* target = FirstPressable(*form);
         ASSERT_NE(target, nullptr) << step;
         auto* view = static_cast<TCardPileView*>(target->object());
-        const QString offered = SpokenCard(*form->DeckPileView->Pile.CardAt(TCardPile::TopIndex));
+        const QString offered = SpokenCard(*form->DeckPileView()->Pile.CardAt(TCardPile::TopIndex));
         target->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         ASSERT_TRUE(target->text(QAccessible::Name).endsWith(offered)) << step;
         QString expected = QStringLiteral("%1. Total score %2")
@@ -207,7 +207,7 @@ TEST_F(AccessibleTable, ACashInByKeysIsAnnouncedByWhatItScored) {
     QWidget* marked = form->Keys().Current();
     ASSERT_NE(marked, nullptr);
     EXPECT_TRUE(QAccessible::queryAccessibleInterface(marked)->state().focused);
-    EXPECT_FALSE(QAccessible::queryAccessibleInterface(form->Tableau[24])->state().focused);
+    EXPECT_FALSE(QAccessible::queryAccessibleInterface(form->Tableau()[24])->state().focused);
 }
 
 } // namespace

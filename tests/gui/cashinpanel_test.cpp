@@ -12,7 +12,7 @@
 
 namespace {
 
-TEST(CashInPanel, OffersExactlyTheCompleteLinesAndCashesInTheOneClicked) {
+TEST(CashInPanel, OffersExactlyTheCompleteLinesAndCashesInTheOneChosen) {
     QWidget panel;
     panel.resize(269, 257);
     QMenu popup;
@@ -47,13 +47,10 @@ TEST(CashInPanel, OffersExactlyTheCompleteLinesAndCashesInTheOneClicked) {
     EXPECT_EQ(cashIn.lblLines[0]->toolTip(), "Two Pair, 3");
     EXPECT_TRUE(cashIn.lblLines[1]->toolTip().isEmpty());
 
-    panel.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&panel));
-    QTest::mouseClick(cashIn.lblLines[0], Qt::LeftButton);
-    QTest::mouseClick(cashIn.lblLines[1], Qt::LeftButton); // disabled: nothing
+    // The menu entries cash in; the labels' clicks are the window's.
     cashIn.mnuLines[7]->trigger();
     cashIn.mnuCashInClick(&popup); // a sender that is no line does nothing
-    EXPECT_EQ(cashed, (std::vector<int>{0, 7}));
+    EXPECT_EQ(cashed, (std::vector<int>{7}));
 
     cashIn.ShowChoices({});
     EXPECT_FALSE(cashIn.mnuCashInEntry->isVisible());

@@ -28,16 +28,23 @@ class TTurnOverGame : public TGame {
 public:
     explicit TTurnOverGame(TGameOutside& outside) : TGame(1, 52, outside) {}
 
-    void PlaceClick() {
+    std::vector<TMove> LegalMoves() const override {
+        if (Deck().Cards.empty())
+            return {};
+        return {TMove::PlaceCard(0)};
+    }
+
+protected:
+    void DoMove(const TMove&) override {
         TCard* card = TakeDeckTop();
-        if (card == nullptr)
-            return;
         card->FaceUp = true;
         Place(0).AddCard(card);
         ++MoveCount;
         ++TotalScore;
         SaveUndoState();
     }
+
+public:
     bool HandInProgress() const override { return false; }
 
 protected:
@@ -49,9 +56,8 @@ class TTurnOverForm : public TGameForm {
 public:
     explicit TTurnOverForm(const TGameTraits& game, QWidget* launcher = nullptr)
         : TGameForm(game, launcher), game_(std::make_unique<TTurnOverGame>(Outside())) {
-        MakePlaceViews(this, place_, Tableau, true,
-                       {.Click = [this](TCardPileView*) { game_->PlaceClick(); }});
-        DeckPileView = MakeDeckView(this, 2.0f, {});
+        MakePlaceViews(this, place_, true);
+        SetViews({place_.begin(), place_.end()}, MakeDeckView(this, 2.0f, false));
         FinishCreate(game_.get());
     }
     static QImage Miniature() {
@@ -63,8 +69,8 @@ public:
 
 protected:
     void LayOutTable() override {
-        Tableau[0]->setGeometry(8, 8, 72, 100);
-        DeckPileView->setGeometry(100, 8, 72 + 2 * 52, 100);
+        Tableau()[0]->setGeometry(8, 8, 72, 100);
+        DeckPileView()->setGeometry(100, 8, 72 + 2 * 52, 100);
     }
     void ShowScores() override {}
 
@@ -124,7 +130,7 @@ TEST_F(EighthGame, OneCatalogueRowPutsItEverywhere) {
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->windowTitle().startsWith(QString::fromLatin1(Name)));
         for (int click = 0; click < 3; ++click)
-            QTest::mouseClick(window->Tableau[0], Qt::LeftButton);
+            QTest::mouseClick(window->Tableau()[0], Qt::LeftButton);
         played = window->TurnOver().TotalScore == 3;
         window->close();
     });

@@ -4,8 +4,8 @@
 // of games.
 #include "games/framework/greedymove.h"
 #include "games/framework/scratchgame.h"
-#include "games/framework/window/focusmark.h"
-#include "games/framework/window/keycursor.h"
+#include "ui/focusmark.h"
+#include "ui/keycursor.h"
 #include "games/pokerholdem/pokerholdem.h"
 #include "games/pokerholdem/window/pokerholdemform.h"
 #include "games/pokeryacht/pokeryacht.h"
@@ -13,7 +13,7 @@
 #include "games/framework/window/cashinform.h"
 #include "games/framework/window/cashinpanel.h"
 #include "games/framework/cashingame.h"
-#include "tests/gui/gamewindowtesting.h"
+#include "tests/gui/keyplay.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -25,40 +25,8 @@
 
 namespace {
 
-constexpr int Arrows[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
-                          Qt::Key_End};
-
-class KeyPlay : public TGameWindowTest<TGameForm> {
+class KeyPlayToTheEnd : public KeyPlay {
 protected:
-    void Press(int key) { QTest::keyClick(form.get(), static_cast<Qt::Key>(key)); }
-    QWidget* Current() const { return form->Keys().Current(); }
-    // Takes the mark to target by the arrows (and Home and End) alone, the
-    // shortest way their own rule allows.
-    void Reach(QWidget* target) {
-        ASSERT_NE(target, nullptr);
-        if (!form->Keys().Shown())
-            Press(Qt::Key_Home);
-        std::map<QWidget*, std::pair<QWidget*, int>> cameBy;
-        std::deque<QWidget*> next{Current()};
-        cameBy[Current()] = {nullptr, 0};
-        while (!next.empty() && cameBy.count(target) == 0) {
-            QWidget* from = next.front();
-            next.pop_front();
-            for (int key : Arrows) {
-                QWidget* to = form->Keys().Neighbour(from, key);
-                if (cameBy.emplace(to, std::pair{from, key}).second)
-                    next.push_back(to);
-            }
-        }
-        ASSERT_EQ(cameBy.count(target), 1u) << "no way by the arrows to "
-                                             << target->objectName().toStdString();
-        std::vector<int> keys;
-        for (QWidget* at = target; at != Current(); at = cameBy[at].first)
-            keys.insert(keys.begin(), cameBy[at].second);
-        for (int key : keys)
-            Press(key);
-        ASSERT_EQ(Current(), target);
-    }
     // The greedy player's move now, worked out on a copy of the game.
     std::optional<TMove> NextMove() {
         const TGameTraits& traits = GameInfo(form->GameIndex()).Traits;
@@ -68,19 +36,19 @@ protected:
     // The move made by keys: Enter where it is made, or Space on the card,
     // the arrows, Space on the place it goes to.
     void MakeByKeys(const TMove& move) {
-        Reach(form->KeyTargetOf(move));
+        Reach(form->TargetsOf(move).front());
         if (move.Kind != TMoveKind::Drag) {
             Press(Qt::Key_Return);
             return;
         }
         Press(Qt::Key_Space);
-        ASSERT_EQ(form->Keys().Lifted(), form->KeyTargetOf(move));
-        Reach(form->Tableau.at(static_cast<std::size_t>(move.To)));
+        ASSERT_EQ(form->Keys().Lifted(), form->TargetsOf(move).front());
+        Reach(form->Tableau().at(static_cast<std::size_t>(move.To)));
         Press(Qt::Key_Space);
     }
 };
 
-class WholeHandByKeys : public KeyPlay, public ::testing::WithParamInterface<int> {};
+class WholeHandByKeys : public KeyPlayToTheEnd, public ::testing::WithParamInterface<int> {};
 
 TEST_P(WholeHandByKeys, EndsRecordedWithItsScore) {
     OpenGame(GetParam(), 60 + GetParam());
@@ -130,6 +98,7 @@ struct KeyCase {
 
 class KeysAct : public KeyPlay, public ::testing::WithParamInterface<KeyCase> {
 public:
+    using KeyPlay::host;
     using KeyPlay::Press;
     using KeyPlay::Reach;
 };
@@ -140,38 +109,41 @@ const KeyCase KeyCases[] = {
          auto& test = static_cast<KeysAct&>(keys);
          test.Press(Qt::Key_Right); // the first key shows the mark at the top left
          EXPECT_TRUE(form.Keys().Shown());
-         EXPECT_EQ(form.Keys().Current(), form.Tableau[0]);
+         EXPECT_EQ(form.Keys().Current(), form.Tableau()[0]);
          test.Press(Qt::Key_Return);
-         EXPECT_EQ(form.Tableau[0]->Pile.GetCardCount(), 1);
-         test.Reach(form.DeckPileView);
+         EXPECT_EQ(form.Tableau()[0]->Pile.GetCardCount(), 1);
+         test.Reach(form.DeckPileView());
          test.Press(Qt::Key_Space);
-         EXPECT_EQ(form.Keys().Lifted(), form.DeckPileView);
+         EXPECT_EQ(form.Keys().Lifted(), form.DeckPileView());
+         // The lift is heard, as a press of the mouse lifting it is.
+         ASSERT_FALSE(test.host.sounds.empty());
+         EXPECT_EQ(test.host.sounds.back(), GameSound::CardUp);
          test.Press(Qt::Key_Escape); // put back
          EXPECT_EQ(form.Keys().Lifted(), nullptr);
          EXPECT_EQ(form.Game().MoveCount, 1);
          test.Press(Qt::Key_Space);
-         test.Reach(form.Tableau[0]); // taken: the drop is refused
+         test.Reach(form.Tableau()[0]); // taken: the drop is refused
          test.Press(Qt::Key_Space);
          EXPECT_EQ(form.Game().MoveCount, 1);
-         test.Reach(form.DeckPileView);
+         test.Reach(form.DeckPileView());
          test.Press(Qt::Key_Space);
-         test.Reach(form.Tableau[6]);
+         test.Reach(form.Tableau()[6]);
          test.Press(Qt::Key_Return);
-         EXPECT_EQ(form.Tableau[6]->Pile.GetCardCount(), 1);
+         EXPECT_EQ(form.Tableau()[6]->Pile.GetCardCount(), 1);
          EXPECT_EQ(form.Game().MoveCount, 2);
      }},
     {"LineSpaceSwapsTwoCards", 1,
      [](KeyPlay& keys, TGameForm& form) {
          auto& test = static_cast<KeysAct&>(keys);
-         const TCard* first = form.Tableau[0]->Pile.CardAt(TCardPile::TopIndex);
-         const TCard* second = form.Tableau[1]->Pile.CardAt(TCardPile::TopIndex);
-         test.Reach(form.Tableau[0]);
+         const TCard* first = form.Tableau()[0]->Pile.CardAt(TCardPile::TopIndex);
+         const TCard* second = form.Tableau()[1]->Pile.CardAt(TCardPile::TopIndex);
+         test.Reach(form.Tableau()[0]);
          test.Press(Qt::Key_Space);
          test.Press(Qt::Key_Right);
          EXPECT_TRUE(form.Keys().Mark().isVisible());
          test.Press(Qt::Key_Space);
-         EXPECT_EQ(form.Tableau[0]->Pile.CardAt(TCardPile::TopIndex), second);
-         EXPECT_EQ(form.Tableau[1]->Pile.CardAt(TCardPile::TopIndex), first);
+         EXPECT_EQ(form.Tableau()[0]->Pile.CardAt(TCardPile::TopIndex), second);
+         EXPECT_EQ(form.Tableau()[1]->Pile.CardAt(TCardPile::TopIndex), first);
          // Onto its own place: no move.
          test.Press(Qt::Key_Space);
          test.Press(Qt::Key_Return);
@@ -181,7 +153,7 @@ const KeyCase KeyCases[] = {
      [](KeyPlay& keys, TGameForm& form) {
          auto& test = static_cast<KeysAct&>(keys);
          for (int place = 0; place < 5; ++place) {
-             test.Reach(form.Tableau[static_cast<std::size_t>(place)]);
+             test.Reach(form.Tableau()[static_cast<std::size_t>(place)]);
              test.Press(Qt::Key_Return);
          }
          auto& cashIn = static_cast<TCashInForm&>(form);

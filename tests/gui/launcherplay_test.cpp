@@ -14,6 +14,8 @@
 #include "shell/gamewindows.h"
 #include "tests/gui/gamewindowtesting.h"
 
+#include <QToolButton>
+
 #include <functional>
 #include <map>
 #include <string>
@@ -38,8 +40,8 @@ const std::map<std::string, TAnyMove>& Moves() {
             [](auto& w) { w.Elimination().MakeMove(::TMove::PlaceCard(12)); }),
         MoveOf<TPokerPuzzleForm>([](auto& w) { w.Puzzle().MakeMove(::TMove::Slide(7)); }),
         MoveOf<TPokerColumnsForm>([](auto& w) { w.Columns().MakeMove(::TMove::PlaceCard(0)); }),
-        MoveOf<TPokerHoldemForm>([](auto& w) { w.btnCashInClick(); }),
-        MoveOf<TPokerYachtForm>([](auto& w) { w.CategoryClick(0); }),
+        MoveOf<TPokerHoldemForm>([](auto& w) { w.btnCashIn->click(); }),
+        MoveOf<TPokerYachtForm>([](auto& w) { w.Input().Make(::TMove::ScoreCategory(0)); }),
     };
     return moves;
 }

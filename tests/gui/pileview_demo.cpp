@@ -70,10 +70,9 @@ struct TDemo {
             deck->Pile.AddCard(Card((firstCard + i * 5) % DeckSize, i == 24));
         deck->OnMouseDown = [](TCardPileView* sender, Qt::MouseButton button, Qt::KeyboardModifiers,
                                int, int) {
-            sender->DragReady = button == Qt::LeftButton && sender->SelectedCard &&
-                                sender->SelectedCard == sender->Pile.CardAt(TCardPile::TopIndex);
+            return button == Qt::LeftButton && sender->SelectedCard &&
+                   sender->SelectedCard == sender->Pile.CardAt(TCardPile::TopIndex);
         };
-        deck->OnStartDrag = [](TCardPileView* sender) { sender->update(); };
 
         TCardPileView* column = View(table, {8, 120, 72, 100 + 4 * 22}, 0.0f, 22.0f);
         for (int i = 0; i < 5; ++i)
@@ -84,10 +83,9 @@ struct TDemo {
             TCardPileView* cell = View(table, {96 + i * 80, 120, 72, 100}, 0.0f, 0.0f);
             cell->SetIsBordered(true);
             cell->SetState(marks[i]);
-            cell->OnDragOver = [deck](QWidget* sender, TCardPileView* source, int, int, TDragState,
+            cell->OnDragOver = [deck](QWidget*, TCardPileView* source, int, int, TDragState,
                                       bool& accept) {
                 accept = source == deck;
-                source->DropTarget = accept ? static_cast<TCardPileView*>(sender) : nullptr;
             };
         }
         TCardPileView* framedCard = View(table, {96, 232, 72, 100}, 0.0f, 0.0f);
@@ -98,10 +96,7 @@ struct TDemo {
             backs->Pile.AddCard(Card((firstCard + 40 + i) % DeckSize, i == 11));
         TDragSession::SetShowsDragImage(table, true);
         TDragSession::SetDragOverHandler(
-            table, [](QWidget*, TCardPileView* source, int, int, TDragState, bool& accept) {
-                accept = false;
-                source->DropTarget = nullptr;
-            });
+            table, [](QWidget*, TCardPileView*, int, int, TDragState, bool& accept) { accept = false; });
     }
 };
 

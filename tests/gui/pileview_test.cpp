@@ -11,7 +11,10 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include <QPointer>
+
 #include <functional>
+#include <utility>
 #include <memory>
 #include <vector>
 
@@ -305,9 +308,8 @@ TEST_F(PileViewTest, HitTestPicksTheUpperCard) {
     }
 }
 
-TEST_F(PileViewTest, EveryPressClearsDragReadyAndDropTargetButOnlyLeftSelects) {
+TEST_F(PileViewTest, EveryPressIsToldButOnlyLeftSelects) {
     TCardPileView* view = NewView({10, 10, 160, 140}, 3, 20.0f);
-    TCardPileView* other = NewView({300, 10, 72, 100});
     Show();
     Press(view, {50, 20});
     Release(view, {50, 20});
@@ -317,12 +319,9 @@ TEST_F(PileViewTest, EveryPressClearsDragReadyAndDropTargetButOnlyLeftSelects) {
     view->OnMouseDown = [&](TCardPileView* sender, Qt::MouseButton button, Qt::KeyboardModifiers,
                             int, int) {
         EXPECT_EQ(sender, view);
-        EXPECT_FALSE(view->DragReady);
-        EXPECT_EQ(view->DropTarget, nullptr);
         seen.push_back(button);
+        return false;
     };
-    view->DragReady = true;
-    view->DropTarget = other;
     Press(view, {5, 5}, Qt::RightButton);
     QTest::mouseRelease(table->windowHandle(), Qt::RightButton, {}, InTable(view, {5, 5}));
     EXPECT_EQ(view->SelectedCard, selected) << "a right press leaves the selection";
@@ -350,17 +349,22 @@ protected:
         deck->SetState(FS_EMPTY);
         deck->OnMouseDown = [this](TCardPileView* sender, Qt::MouseButton button,
                                    Qt::KeyboardModifiers, int, int) {
-            sender->DragReady = button == Qt::LeftButton && sender->SelectedCard &&
-                                (liftAnyCard || sender->SelectedCard == sender->Pile.CardAt(9999));
+            return button == Qt::LeftButton && sender->SelectedCard &&
+                   (liftAnyCard || sender->SelectedCard == sender->Pile.CardAt(9999));
         };
+        deck->OnCancelDrag = [this](TCardPileView*) { dropTarget = nullptr; };
         deck->OnStartDrag = [this](TCardPileView* sender) {
             countAtStart = sender->ShownCount();
         };
         // The window's part: the drop named a target, so the game moves the
         // dragged cards there.  The view itself has moved nothing.
         deck->OnEndDrag = [this](TCardPileView* sender, QWidget* target, int, int) {
-            ends.push_back({target, sender->DropTarget.data(), sender->Pile.Cards});
-            if (TCardPileView* to = sender->DropTarget) {
+            // Its own place is no target.
+            TCardPileView* to = std::exchange(dropTarget, nullptr);
+            if (to == sender)
+                to = nullptr;
+            ends.push_back({target, to, sender->Pile.Cards});
+            if (to != nullptr) {
                 for (TCard* card : sender->DragPile.Cards) {
                     sender->Pile.RemoveCard(card);
                     to->Pile.AddCard(card);
@@ -373,16 +377,16 @@ protected:
         cellB = NewView({120, 150, 72, 100});
         for (TCardPileView* cell : {cellA, cellB}) {
             cell->SetIsBordered(true);
-            cell->OnDragOver = [this](QWidget* sender, TCardPileView* source, int x, int y,
+            cell->OnDragOver = [this](QWidget* sender, TCardPileView*, int x, int y,
                                       TDragState state, bool& accept) {
                 log.push_back({sender, state, {x, y}, TDragSession::CursorPos()});
                 auto* target = static_cast<TCardPileView*>(sender);
                 accept = target->isEnabled();
-                source->DropTarget = accept ? target : nullptr;
+                dropTarget = accept ? target : nullptr;
                 if (state == dsDragLeave &&
                     !TDragSession::StrictlyInside(table->frameGeometry(),
                                                   TDragSession::CursorPos())) {
-                    source->DropTarget = nullptr;
+                    dropTarget = nullptr;
                     accept = false;
                 }
             };
@@ -390,12 +394,12 @@ protected:
         label = new QWidget(table.get());
         label->setGeometry(240, 150, 120, 30);
         TDragSession::SetShowsDragImage(label, true);
-        TDragSession::SetDragOverHandler(table.get(), [this](QWidget* sender, TCardPileView* source,
+        TDragSession::SetDragOverHandler(table.get(), [this](QWidget* sender, TCardPileView*,
                                                              int x, int y, TDragState state,
                                                              bool& accept) {
             log.push_back({sender, state, {x, y}, TDragSession::CursorPos()});
             accept = false;
-            source->DropTarget = nullptr;
+            dropTarget = nullptr;
         });
     }
 
@@ -416,6 +420,8 @@ protected:
     }
 
     TCardPileView* deck = nullptr;
+    // The window's choice of target for the dragged cards.
+    QPointer<TCardPileView> dropTarget;
     TCardPileView* cellA = nullptr;
     TCardPileView* cellB = nullptr;
     QWidget* label = nullptr; // shows the drag image, takes no part
@@ -438,7 +444,7 @@ TEST_F(DragTest, DeliversTheTopCardToTheNamedTarget) {
     Move(cellA, {30, 40});
     Move(cellA, {31, 41});
     ASSERT_NE(deck->ActiveDrag(), nullptr);
-    EXPECT_EQ(deck->DropTarget, cellA);
+    EXPECT_EQ(dropTarget, cellA);
     Release(cellA, {31, 41});
     EXPECT_EQ(deck->ActiveDrag(), nullptr);
     EXPECT_EQ(cellA->Pile.Cards, std::vector<TCard*>{before[2]});
@@ -469,10 +475,10 @@ TEST_F(DragTest, LiftsTheSelectedCardAndEveryCardAboveInOrder) {
 
 TEST_F(DragTest, CardsGoBackOnTopWithoutATarget) {
     // The source as its own target, the bare table, and outside the window.
-    deck->OnDragOver = [](QWidget* sender, TCardPileView* source, int, int, TDragState,
-                          bool& accept) {
+    deck->OnDragOver = [this](QWidget* sender, TCardPileView*, int, int, TDragState,
+                              bool& accept) {
         accept = true;
-        source->DropTarget = static_cast<TCardPileView*>(sender);
+        dropTarget = static_cast<TCardPileView*>(sender);
     };
     liftAnyCard = true;
     Deal(3);
@@ -503,7 +509,7 @@ TEST_F(DragTest, CardsGoBackOnTopWithoutATarget) {
         releases[i]();
         EXPECT_EQ(deck->Pile.Cards, before);
         EXPECT_TRUE(cellA->Pile.Cards.empty());
-        EXPECT_EQ(deck->DropTarget, nullptr);
+        EXPECT_EQ(dropTarget, nullptr);
         ASSERT_EQ(ends.size(), 1u);
         EXPECT_EQ(ends[0].dropTarget, nullptr);
     }
@@ -594,7 +600,7 @@ TEST_F(DragTest, ReleaseOverAControlTakingNoPartDeliversToTheLastTarget) {
     Press(deck, TopCardCentre());
     Move(cellA, {30, 30});
     Move(label, {10, 10});
-    EXPECT_EQ(deck->DropTarget, cellA) << "left A inside the window";
+    EXPECT_EQ(dropTarget, cellA) << "left A inside the window";
     Release(label, {10, 10});
     EXPECT_EQ(cellA->Pile.Cards, std::vector<TCard*>{top});
     ASSERT_EQ(ends.size(), 1u);
@@ -611,7 +617,7 @@ TEST_F(DragTest, LeavingTheWindowClearsTheTargetByTheLeaveRule) {
     MoveOutside();
     ASSERT_EQ(StatesOf(cellA).back(), dsDragLeave);
     EXPECT_EQ(log.back().screen, table->mapToGlobal(QPoint(-30, 60)));
-    EXPECT_EQ(deck->DropTarget, nullptr);
+    EXPECT_EQ(dropTarget, nullptr);
     QTest::mouseRelease(table->windowHandle(), Qt::LeftButton, {}, {-30, 60});
     EXPECT_EQ(deck->Pile.Cards, before);
 }
@@ -636,7 +642,7 @@ TEST_F(DragTest, DisabledControlLeavesTheDragToItsContainer) {
     Move(cellB, {30, 30});
     EXPECT_TRUE(StatesOf(cellB).empty());
     EXPECT_EQ(StatesOf(table.get()), std::vector<TDragState>{dsDragEnter});
-    EXPECT_EQ(deck->DropTarget, nullptr) << "the table refuses and clears the target";
+    EXPECT_EQ(dropTarget, nullptr) << "the table refuses and clears the target";
     Release(cellB, {30, 30});
     EXPECT_TRUE(cellB->Pile.Cards.empty());
     EXPECT_EQ(deck->Pile.Cards.size(), 2u);
@@ -682,7 +688,7 @@ TEST_F(DragTest, EscapeCancelsAndTheCardsComeBack) {
     Show();
     Press(deck, TopCardCentre());
     Move(cellA, {30, 30});
-    ASSERT_EQ(deck->DropTarget, cellA);
+    ASSERT_EQ(dropTarget, cellA);
     QTest::keyClick(table->windowHandle(), Qt::Key_Escape);
     EXPECT_EQ(deck->ActiveDrag(), nullptr);
     EXPECT_EQ(deck->Pile.Cards, before);

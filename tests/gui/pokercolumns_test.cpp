@@ -36,7 +36,7 @@ protected:
     TCardPileView* Cell(int cell) const {
         return form->CardPileView[static_cast<std::size_t>(cell)];
     }
-    TCardPileView* Deck() const { return form->DeckPileView; }
+    TCardPileView* Deck() const { return form->DeckPileView(); }
     TPokerColumnsGame& Game() const { return form->Columns(); }
     QLabel* LineLabel(int line) const {
         return form->CashIn->lblLines[static_cast<std::size_t>(line)];
@@ -86,7 +86,7 @@ TEST_F(PokerColumnsWindow, OpensWithTheWholeDeckTheCashInPanelAndTheHandSheet) {
     EXPECT_EQ(Deck()->Pile.GetCardCount(), 52);
     EXPECT_TRUE(Deck()->isEnabled());
     EXPECT_TRUE(Deck()->toolTip().isEmpty()); // no count of the cards left
-    EXPECT_EQ(form->PanelScore->size(), QSize(285, 313));
+    EXPECT_EQ(form->PanelScore()->size(), QSize(285, 313));
     EXPECT_EQ(form->Panel3->geometry(), QRect(8, 48, 269, 257));
     EXPECT_EQ(form->Panel4->geometry(), QRect(8, 44, 253, 205));
     const int rowLefts[] = {14, 66, 118, 170, 222};
@@ -100,19 +100,19 @@ TEST_F(PokerColumnsWindow, OpensWithTheWholeDeckTheCashInPanelAndTheHandSheet) {
     for (int line = 0; line < LineCount; ++line)
         EXPECT_FALSE(LineLabel(line)->isEnabled());
     QStringList captions;
-    for (const QAction* action : form->PopupMenu1->actions())
+    for (const QAction* action : form->Commands().PopupMenu1()->actions())
         captions << action->text();
     EXPECT_EQ(captions, QStringList({"Cash In", "&Undo", "&New Hand", "&Redeal Hand",
                                      "&Select Hand...", "&Hint", "E&xit"}));
     EXPECT_FALSE(form->CashIn->mnuCashInEntry->isVisible());
-    EXPECT_FALSE(form->mnuUndo->isEnabled());
+    EXPECT_FALSE(form->Commands().mnuUndo()->isEnabled());
     EXPECT_EQ(form->Panel4->lblScorePosition[1]->text(), "Hand #1");
     EXPECT_EQ(form->Panel4->lblScorePosition[10]->text(), "Hand #10");
     EXPECT_EQ(form->Panel4->lblHand[10]->text(), "-");
     EXPECT_EQ(form->Panel4->lblScore[10]->text(), "0");
-    EXPECT_EQ(form->lblScoreMode->text(), "Wild Scoring");
-    EXPECT_FALSE(form->lblScoreMode->isVisible());
-    QTest::mouseClick(form->btnHelp, Qt::LeftButton);
+    EXPECT_EQ(form->ScoreModeLabel()->text(), "Wild Scoring");
+    EXPECT_FALSE(form->ScoreModeLabel()->isVisible());
+    QTest::mouseClick(form->Commands().btnHelp(), Qt::LeftButton);
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_EQ(host.helpTopics, std::vector<int>({165, 165}));
     EXPECT_TRUE(form->close());
@@ -129,7 +129,7 @@ TEST_F(PokerColumnsWindow, PressesAndDragsIntoUpperCellsFallToTheBottom) {
     EXPECT_TRUE(Cell(2)->isEnabled());
     EXPECT_TRUE(Cell(2)->IsBordered());
     EXPECT_FALSE(Cell(22)->isEnabled());
-    EXPECT_TRUE(form->btnUndo->isEnabled());
+    EXPECT_TRUE(form->Commands().btnUndo()->isEnabled());
 
     const std::string second = TopName();
     Drag(Deck(), DeckTop(), Cell(7), {30, 40});
@@ -145,11 +145,11 @@ TEST_F(PokerColumnsWindow, PressesAndDragsIntoUpperCellsFallToTheBottom) {
     EXPECT_EQ(Deck()->Pile.GetCardCount(), 50);
     EXPECT_EQ(Game().MoveCount, 2);
 
-    form->mnuUndo->trigger();
-    form->mnuUndo->trigger();
+    form->Commands().mnuUndo()->trigger();
+    form->Commands().mnuUndo()->trigger();
     EXPECT_EQ(TopName(), first);
     EXPECT_EQ(Cell(22)->Pile.GetCardCount(), 0);
-    EXPECT_FALSE(form->btnUndo->isEnabled());
+    EXPECT_FALSE(form->Commands().btnUndo()->isEnabled());
 }
 
 TEST_F(PokerColumnsWindow, CompleteLinesAreCashedInFromTheirLabelOrTheSubmenu) {
@@ -183,7 +183,7 @@ TEST_F(PokerColumnsWindow, CompleteLinesAreCashedInFromTheirLabelOrTheSubmenu) {
 
     // Column 1 has four cards now: no entry.  Column 2 the same.
     EXPECT_FALSE(form->CashIn->mnuLines[5]->isVisible());
-    form->mnuUndo->trigger();
+    form->Commands().mnuUndo()->trigger();
     EXPECT_EQ(form->Panel4->lblHand[1]->text(), "-");
     EXPECT_EQ(form->Panel4->lblTotalScore->text(), "0");
     EXPECT_TRUE(form->CashIn->mnuLines[5]->isVisible());
@@ -217,7 +217,7 @@ TEST_F(PokerColumnsWindow, ARearrangingDragFallsIntoTheOtherColumnWithoutAMove) 
     QTest::mouseRelease(Window(), Qt::LeftButton, {}, table);
     EXPECT_NE(CellCard(1), "--");
     EXPECT_EQ(Cell(3)->Pile.GetCardCount(), 0);
-    form->mnuUndo->trigger();
+    form->Commands().mnuUndo()->trigger();
     EXPECT_EQ(CellCard(0), moved);
 }
 
@@ -246,7 +246,7 @@ TEST_F(PokerColumnsWindow, TheLastCardOpensTheGridByAClickButNotByADrop) {
     for (int each = 0; each < GridPlaces; ++each)
         EXPECT_TRUE(Cell(each)->isEnabled()) << each;
 
-    form->mnuUndo->trigger();
+    form->Commands().mnuUndo()->trigger();
     Drag(Deck(), DeckTop(), Cell(cell), {30, 40});
     ASSERT_EQ(Deck()->Pile.GetCardCount(), 0);
     EXPECT_EQ(Game().MoveCount, moves + 1);
@@ -265,7 +265,7 @@ TEST_F(PokerColumnsWindow, TheEmptyDeckDealsAfterAskingAndANewDealCanBeDraggedFr
     Open();
     EmptyTheDeck();
     ASSERT_TRUE(Game().MakeMove(TMove::CashIn(4)));
-    form->mnuUndo->trigger(); // the deck comes back empty
+    form->Commands().mnuUndo()->trigger(); // the deck comes back empty
     EXPECT_EQ(Deck()->Pile.GetCardCount(), 0);
     EXPECT_EQ(Deck()->State(), FS_EMPTY);
     host.answers = {false};
@@ -311,7 +311,7 @@ TEST_F(PokerColumnsWindow, TheOptionsRepriceTheSheetAndTheHints) {
         return false;
     };
     form->btnOptionsClick();
-    EXPECT_EQ(form->lblScoreMode->text(), "English Scoring");
+    EXPECT_EQ(form->ScoreModeLabel()->text(), "English Scoring");
     const QString english =
         QString::number(ScoreTable[3 * static_cast<std::size_t>(slot.Category)]);
     EXPECT_EQ(form->Panel4->lblScore[1]->text(), english);
@@ -338,7 +338,7 @@ TEST_F(PokerColumnsWindow, SizeLimitGridAndDeckForBothCardSizesAt96Dpi) {
         Open();
         EXPECT_EQ(form->minimumSize(), QSize(c.base.width() + 2 * frame, c.base.height()));
         const int panelLeft = form->width() - 285 - 8;
-        EXPECT_EQ(form->PanelScore->geometry(),
+        EXPECT_EQ(form->PanelScore()->geometry(),
                   QRect(panelLeft, form->height() - 313 - 8, 285, 313));
         const int g = (panelLeft - 5 * c.card.width()) / 6;
         const int v = (form->height() - 5 * c.card.height()) / 6;

@@ -32,7 +32,7 @@ protected:
     TCardPileView* Place(int place) const {
         return form->CardPileView[static_cast<std::size_t>(place)];
     }
-    TCardPileView* Deck() const { return form->DeckPileView; }
+    TCardPileView* Deck() const { return form->DeckPileView(); }
     QLabel* Label(int line) const { return form->CashIn->lblLines[static_cast<std::size_t>(line)]; }
     std::string NameOn(int place) const { return Place(place)->Pile.CardAt(0)->Name; }
     std::string TopName() const { return Deck()->Pile.CardAt(TCardPile::TopIndex)->Name; }
@@ -71,12 +71,12 @@ TEST_F(PokerEliminationWindow, OpensWithTheWholeDeckAndAnEmptyScoreSheet) {
     for (int line = 0; line < LineCount; ++line)
         EXPECT_FALSE(Label(line)->isEnabled());
     const int lefts[] = {8, 54, 99, 145, 190, 236};
-    const QToolButton* buttons[] = {form->btnNewHand, form->btnUndo, form->btnStats,
-                                    form->btnOptions, form->btnExit, form->btnHelp};
+    const QToolButton* buttons[] = {form->Commands().btnNewHand(), form->Commands().btnUndo(), form->Commands().btnStats(),
+                                    form->Commands().btnOptions(), form->Commands().btnExit(), form->Commands().btnHelp()};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(buttons[i]->geometry(), QRect(lefts[i], 4, 25, 25));
     QStringList captions;
-    for (const QAction* action : form->PopupMenu1->actions())
+    for (const QAction* action : form->Commands().PopupMenu1()->actions())
         captions << action->text();
     EXPECT_EQ(captions, QStringList({"Cash In", "&Undo", "&New Hand", "&Redeal Hand",
                                      "&Select Hand...", "&Hint", "E&xit"}));
@@ -85,7 +85,7 @@ TEST_F(PokerEliminationWindow, OpensWithTheWholeDeckAndAnEmptyScoreSheet) {
     EXPECT_EQ(form->Panel4->lblScorePosition[10]->text(), "Hand #10");
     EXPECT_EQ(form->Panel4->lblHand[1]->text(), "-");
     EXPECT_EQ(form->Panel4->lblScore[10]->text(), "0");
-    EXPECT_EQ(form->PanelScore->size(), QSize(285, 313));
+    EXPECT_EQ(form->PanelScore()->size(), QSize(285, 313));
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_EQ(host.helpTopics, std::vector<int>{170});
 }
@@ -127,7 +127,7 @@ TEST_F(PokerEliminationWindow, ClicksFillARowWhichIsCashedInByItsLabelOrItsMenuE
     EXPECT_EQ(Place(0)->Pile.GetCardCount(), 0);
     EXPECT_EQ(Game().MoveCount, 10);
 
-    Click(form->btnUndo, {12, 12});
+    Click(form->Commands().btnUndo(), {12, 12});
     EXPECT_EQ(form->Panel4->lblHand[2]->text(), "-");
     EXPECT_EQ(Place(0)->Pile.GetCardCount(), 1);
     EXPECT_TRUE(Label(5)->isEnabled());
@@ -186,10 +186,10 @@ TEST_F(PokerEliminationWindow, AfterAnUndoIntoAnEmptyDeckTheNextDealCanBeDragged
     Open();
     PlayUntilTheDeckIsEmpty();
     Drag(Place(0), {30, 40}, Place(14), {30, 40});
-    Click(form->btnUndo, {12, 12});
+    Click(form->Commands().btnUndo(), {12, 12});
     EXPECT_EQ(Deck()->Pile.GetCardCount(), 0);
     EXPECT_TRUE(Deck()->isEnabled());
-    Click(form->btnNewHand, {12, 12});
+    Click(form->Commands().btnNewHand(), {12, 12});
     EXPECT_EQ(host.questions.size(), 1);
     ASSERT_EQ(Deck()->Pile.GetCardCount(), 52);
     EXPECT_TRUE(Deck()->isEnabled());

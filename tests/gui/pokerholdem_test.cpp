@@ -55,8 +55,8 @@ protected:
 TEST_F(PokerHoldemWindow, OpensWithTheHandTheStockAndAnEmptySheet) {
     Open();
     EXPECT_EQ(form->windowTitle(), "Poker Holdem [Hand Number 1]");
-    EXPECT_EQ(form->DeckPileView->Pile.GetCardCount(), 99);
-    EXPECT_EQ(form->DeckPileView->toolTip(), "Cards In Deck: 99");
+    EXPECT_EQ(form->DeckPileView()->Pile.GetCardCount(), 99);
+    EXPECT_EQ(form->DeckPileView()->toolTip(), "Cards In Deck: 99");
     for (int position = 0; position < HandPositions; ++position) {
         EXPECT_EQ(Hold(position)->text(), "Discard");
         EXPECT_TRUE(Hold(position)->isEnabled());
@@ -67,7 +67,7 @@ TEST_F(PokerHoldemWindow, OpensWithTheHandTheStockAndAnEmptySheet) {
     EXPECT_EQ(form->btnCashIn->text(), "Cash In");
     EXPECT_TRUE(form->btnDeal->isEnabled());
     EXPECT_TRUE(form->btnCashIn->isEnabled());
-    EXPECT_FALSE(form->btnUndo->isEnabled());
+    EXPECT_FALSE(form->Commands().btnUndo()->isEnabled());
     const TCurrentHand& hand = Game().CurrentHand;
     EXPECT_EQ(form->lblHand->text().toStdString(),
               HandNames[static_cast<std::size_t>(hand.Category)]);
@@ -80,7 +80,7 @@ TEST_F(PokerHoldemWindow, OpensWithTheHandTheStockAndAnEmptySheet) {
         EXPECT_EQ(form->Panel4->lblScore[static_cast<std::size_t>(row)]->text(), "0");
     }
     QStringList captions;
-    for (const QAction* action : form->PopupMenu1->actions())
+    for (const QAction* action : form->Commands().PopupMenu1()->actions())
         captions << action->text();
     EXPECT_EQ(captions,
               QStringList({"&Undo", "&New Hand", "&Redeal Hand", "&Select Hand...", "&Hint",
@@ -96,21 +96,21 @@ TEST_F(PokerHoldemWindow, ButtonsCardsAndTheStockPlayTheGame) {
     Click(Card(2), {20, 20});
     EXPECT_EQ(Hold(0)->text(), "Hold");
     EXPECT_EQ(Hold(2)->text(), "Hold");
-    EXPECT_FALSE(form->btnUndo->isEnabled()); // marks are no undo step
+    EXPECT_FALSE(form->Commands().btnUndo()->isEnabled()); // marks are no undo step
     Click(form->btnDeal, {40, 30});
     EXPECT_EQ(HandText().mid(0, 2), dealt.mid(0, 2));
     EXPECT_EQ(HandText().mid(4, 2), dealt.mid(4, 2));
-    EXPECT_EQ(form->DeckPileView->toolTip(), "Cards In Deck: 96");
+    EXPECT_EQ(form->DeckPileView()->toolTip(), "Cards In Deck: 96");
     EXPECT_EQ(Hold(0)->text(), "Hold"); // a draw keeps the marks
-    EXPECT_TRUE(form->btnUndo->isEnabled());
-    Click(form->DeckPileView, {30, 40}); // the stock draws too
-    EXPECT_EQ(form->DeckPileView->toolTip(), "Cards In Deck: 93");
+    EXPECT_TRUE(form->Commands().btnUndo()->isEnabled());
+    Click(form->DeckPileView(), {30, 40}); // the stock draws too
+    EXPECT_EQ(form->DeckPileView()->toolTip(), "Cards In Deck: 93");
     EXPECT_EQ(Game().MoveCount, 2);
     const std::string hand = form->lblHand->text().toStdString();
     Click(form->btnCashIn, {40, 30});
     EXPECT_EQ(form->Panel4->lblHand[1]->text().toStdString(), hand);
     EXPECT_EQ(form->Panel4->lblTotalScore->text(), QString::number(Game().TotalScore));
-    EXPECT_EQ(form->DeckPileView->toolTip(), "Cards In Deck: 88");
+    EXPECT_EQ(form->DeckPileView()->toolTip(), "Cards In Deck: 88");
     EXPECT_EQ(Hold(0)->text(), "Discard");
     EXPECT_EQ(Game().MoveCount, 3);
 }
@@ -159,7 +159,7 @@ TEST_F(PokerHoldemWindow, KeysActOnlyWhileTheirButtonIsEnabled) {
 
     DrawUntilOver();
     ASSERT_FALSE(form->btnDeal->isEnabled());
-    EXPECT_FALSE(form->DeckPileView->isEnabled());
+    EXPECT_FALSE(form->DeckPileView()->isEnabled());
     const int moves = Game().MoveCount;
     Key('d');
     Key('3');
@@ -182,24 +182,24 @@ TEST_F(PokerHoldemWindow, UndoPutsBackTheDrawingOverStateAndTheDeckHint) {
     Open();
     Click(Hold(0), {10, 10});
     Click(form->btnDeal, {40, 30});
-    EXPECT_EQ(form->DeckPileView->toolTip(), "Cards In Deck: 95");
-    Click(form->btnUndo, {12, 12});
-    EXPECT_EQ(form->DeckPileView->toolTip(), "Cards In Deck: 99");
+    EXPECT_EQ(form->DeckPileView()->toolTip(), "Cards In Deck: 95");
+    Click(form->Commands().btnUndo(), {12, 12});
+    EXPECT_EQ(form->DeckPileView()->toolTip(), "Cards In Deck: 99");
     EXPECT_EQ(Hold(0)->text(), "Hold"); // on Hold now, so it stays
 
     DrawUntilOver();
     Click(form->btnCashIn, {40, 30});
-    Click(form->btnUndo, {12, 12});
+    Click(form->Commands().btnUndo(), {12, 12});
     EXPECT_FALSE(form->btnDeal->isEnabled());
-    EXPECT_FALSE(form->DeckPileView->isEnabled());
+    EXPECT_FALSE(form->DeckPileView()->isEnabled());
     EXPECT_TRUE(form->btnCashIn->isEnabled());
     for (int position = 0; position < HandPositions; ++position) {
         EXPECT_EQ(Hold(position)->text(), "-");
         EXPECT_FALSE(Hold(position)->isEnabled());
         EXPECT_FALSE(Card(position)->isEnabled());
     }
-    EXPECT_EQ(form->DeckPileView->toolTip(),
-              QStringLiteral("Cards In Deck: %1").arg(form->DeckPileView->Pile.GetCardCount()));
+    EXPECT_EQ(form->DeckPileView()->toolTip(),
+              QStringLiteral("Cards In Deck: %1").arg(form->DeckPileView()->Pile.GetCardCount()));
 }
 
 TEST_F(PokerHoldemWindow, EnglishSlotPointsAgainstTheWildHandScore) {
@@ -209,7 +209,7 @@ TEST_F(PokerHoldemWindow, EnglishSlotPointsAgainstTheWildHandScore) {
         return false;
     };
     form->btnOptionsClick();
-    EXPECT_EQ(form->lblScoreMode->text(), "English Scoring");
+    EXPECT_EQ(form->ScoreModeLabel()->text(), "English Scoring");
     const TCurrentHand hand = Game().CurrentHand;
     EXPECT_EQ(form->lblHandScore->text(),
               QString::number(HandScore(hand.Category, hand.CardTotal, WildScoring)));
@@ -232,9 +232,9 @@ TEST_F(PokerHoldemWindow, LayoutForBothCardSizes) {
         Open();
         form->resize(form->minimumSize());
         EXPECT_EQ(form->minimumHeight(), c.base.height());
-        const QRect panel = form->PanelScore->geometry();
+        const QRect panel = form->PanelScore()->geometry();
         EXPECT_EQ(panel, QRect(form->width() - 293, form->height() - 285, 285, 277));
-        const QRect deck = form->DeckPileView->geometry();
+        const QRect deck = form->DeckPileView()->geometry();
         const int top = (panel.top() - c.card.height()) / 2;
         EXPECT_EQ(deck, QRect(panel.left(), top, 99 * 2 + c.card.width(), c.card.height()));
         for (int position = 0; position < HandPositions; ++position)
@@ -253,7 +253,7 @@ TEST_F(PokerHoldemWindow, LayoutForBothCardSizes) {
         }
         // Nothing on the table overlaps, and it all fits in the window.
         std::vector<QWidget*> table = {form->btnDeal, form->btnCashIn, form->PanelHand,
-                                       form->DeckPileView, form->PanelScore};
+                                       form->DeckPileView(), form->PanelScore()};
         for (int position = 0; position < HandPositions; ++position) {
             table.push_back(Card(position));
             table.push_back(Hold(position));
@@ -289,7 +289,7 @@ TEST_F(PokerHoldemWindow, FittedCardsTakeTheRoomOfEveryWindowSize) {
             EXPECT_GE(card.width(), 72); // where large cards fit, at least those
         }
         std::vector<QWidget*> table = {form->btnDeal, form->btnCashIn, form->PanelHand,
-                                       form->DeckPileView, form->PanelScore};
+                                       form->DeckPileView(), form->PanelScore()};
         for (int position = 0; position < HandPositions; ++position) {
             EXPECT_EQ(Card(position)->size(), card);
             table.push_back(Card(position));
@@ -299,22 +299,22 @@ TEST_F(PokerHoldemWindow, FittedCardsTakeTheRoomOfEveryWindowSize) {
         // The panel and the buttons grow with the cards.
         const TSize fitted{card.width(), card.height()};
         const TSize panel = ScaledControl({285, 277}, fitted);
-        EXPECT_EQ(form->PanelScore->size(), QSize(panel.Width, panel.Height));
+        EXPECT_EQ(form->PanelScore()->size(), QSize(panel.Width, panel.Height));
         const TSize deal = ScaledControl({86, 61}, fitted);
         EXPECT_EQ(form->btnDeal->size(), QSize(deal.Width, deal.Height));
         // The stock's fan grows with the cards as far as the panel is wide,
         // and closes up beyond: it starts at the panel's left edge whatever
         // the card, so it never takes room from the hand.
         const float closed = static_cast<float>(panel.Width - card.width()) / 99;
-        EXPECT_FLOAT_EQ(form->DeckPileView->XOffset(),
+        EXPECT_FLOAT_EQ(form->DeckPileView()->XOffset(),
                         std::min(2.0f * static_cast<float>(card.width()) / 72, closed));
-        EXPECT_EQ(form->DeckPileView->x(), form->PanelScore->x());
-        EXPECT_LE(form->DeckPileView->geometry().right(), form->PanelScore->geometry().right());
+        EXPECT_EQ(form->DeckPileView()->x(), form->PanelScore()->x());
+        EXPECT_LE(form->DeckPileView()->geometry().right(), form->PanelScore()->geometry().right());
         // The table stands in the middle from top to bottom (where only that
         // leaves the panel too little margin, the cards go halfway between
         // the top and the panel: within a gap of the middle).
-        const int above = form->DeckPileView->y();
-        const int below = form->height() - form->PanelScore->geometry().bottom() - 1;
+        const int above = form->DeckPileView()->y();
+        const int below = form->height() - form->PanelScore()->geometry().bottom() - 1;
         EXPECT_LE(std::abs(above - below), ScaledControlLength(8, fitted))
             << above << " above, " << below << " below";
         EXPECT_GE(below, 8);
@@ -327,7 +327,7 @@ TEST_F(PokerHoldemWindow, TheLauncherOpensItAndAFinishedGameIsRecordedAsGameFive
     bool played = false;
     WhenModal<TPokerHoldemForm>([&](TPokerHoldemForm* game) {
         for (int hand = 0; hand < HandSlotCount; ++hand)
-            game->btnCashInClick();
+            game->btnCashIn->click();
         played = !game->Holdem().HandInProgress();
         game->close(); // finished: no question
     });

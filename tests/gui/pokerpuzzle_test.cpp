@@ -46,16 +46,16 @@ TEST_F(PokerPuzzleWindow, OpensAroundTheHoleWithOnlyItsNeighboursClickable) {
         EXPECT_FALSE(Place(place)->IsBordered());
     }
     EXPECT_EQ(Place(12)->State(), FS_LATTICE);
-    EXPECT_EQ(form->DeckPileView->Pile.GetCardCount(), 28);
-    EXPECT_EQ(form->DeckPileView->width(), 4 * 52 + 72);
+    EXPECT_EQ(form->DeckPileView()->Pile.GetCardCount(), 28);
+    EXPECT_EQ(form->DeckPileView()->width(), 4 * 52 + 72);
     for (int line = 0; line < LineCount; ++line)
         EXPECT_EQ(Label(line)->isEnabled(), line != 2 && line != 7) << line;
     EXPECT_TRUE(form->CashIn->mnuCashInEntry->isVisible());
-    EXPECT_EQ(form->PopupMenu1->actions().first()->text(), "Cash In");
+    EXPECT_EQ(form->Commands().PopupMenu1()->actions().first()->text(), "Cash In");
     EXPECT_EQ(form->Panel4->lblScorePosition[10]->text(), "Hand #10");
     const int lefts[] = {8, 54, 99, 145, 190, 236};
-    const QToolButton* buttons[] = {form->btnNewHand, form->btnUndo, form->btnStats,
-                                    form->btnOptions, form->btnExit, form->btnHelp};
+    const QToolButton* buttons[] = {form->Commands().btnNewHand(), form->Commands().btnUndo(), form->Commands().btnStats(),
+                                    form->Commands().btnOptions(), form->Commands().btnExit(), form->Commands().btnHelp()};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(buttons[i]->geometry(), QRect(lefts[i], 4, 25, 25));
     QTest::keyClick(form.get(), Qt::Key_F1);
@@ -78,28 +78,28 @@ TEST_F(PokerPuzzleWindow, AClickSlidesANeighbourAndNothingElseMoves) {
     for (int place : {2, 6, 8, 12})
         EXPECT_TRUE(Place(place)->isEnabled()) << place;
     EXPECT_FALSE(Place(11)->isEnabled());
-    EXPECT_TRUE(form->btnUndo->isEnabled());
-    Click(form->btnUndo, {12, 12});
+    EXPECT_TRUE(form->Commands().btnUndo()->isEnabled());
+    Click(form->Commands().btnUndo(), {12, 12});
     EXPECT_EQ(NameOn(7), card);
     EXPECT_EQ(Place(12)->State(), FS_LATTICE);
-    EXPECT_FALSE(form->btnUndo->isEnabled());
+    EXPECT_FALSE(form->Commands().btnUndo()->isEnabled());
 }
 
 TEST_F(PokerPuzzleWindow, CashInsByLabelAndMenuRefillFromTheDeck) {
     Open();
     const TCashInChoice row = Game().Choices()[0];
     const std::string deckTop =
-        form->DeckPileView->Pile.CardAt(TCardPile::TopIndex)->Name; // position 27
+        form->DeckPileView()->Pile.CardAt(TCardPile::TopIndex)->Name; // position 27
     Click(Label(0), {5, 5});
     EXPECT_EQ(NameOn(0), deckTop);
     EXPECT_TRUE(Place(0)->Pile.CardAt(0)->FaceUp);
-    EXPECT_EQ(form->DeckPileView->Pile.GetCardCount(), 23);
+    EXPECT_EQ(form->DeckPileView()->Pile.GetCardCount(), 23);
     EXPECT_EQ(form->Panel4->lblHand[1]->text().toStdString(),
               HandNames[static_cast<std::size_t>(row.Category)]);
     EXPECT_EQ(form->Panel4->lblTotalScore->text(), QString::number(row.Points));
     form->CashIn->mnuLines[9]->trigger(); // column 5
     EXPECT_NE(form->Panel4->lblHand[2]->text(), "-");
-    EXPECT_EQ(form->DeckPileView->Pile.GetCardCount(), 18);
+    EXPECT_EQ(form->DeckPileView()->Pile.GetCardCount(), 18);
     EXPECT_EQ(Game().MoveCount, 0);
 }
 

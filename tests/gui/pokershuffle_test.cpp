@@ -69,18 +69,18 @@ TEST_F(PokerShuffleWindow, OpensWithTwentyFiveFaceUpCardsAndItsOwnControls) {
         EXPECT_FALSE(Place(place)->IsBordered());
         EXPECT_EQ(Place(place)->State(), FS_RECYCLE);
     }
-    EXPECT_FALSE(form->DeckPileView->isVisible());
-    EXPECT_FALSE(form->DeckPileView->isEnabled());
-    EXPECT_FALSE(form->btnUndo->isEnabled());
-    EXPECT_FALSE(form->mnuUndo->isEnabled());
+    EXPECT_FALSE(form->DeckPileView()->isVisible());
+    EXPECT_FALSE(form->DeckPileView()->isEnabled());
+    EXPECT_FALSE(form->Commands().btnUndo()->isEnabled());
+    EXPECT_FALSE(form->Commands().mnuUndo()->isEnabled());
 
-    const QToolButton* buttons[] = {form->btnNewHand, form->btnUndo, form->btnStats,
-                                    form->btnOptions, form->btnExit, form->btnHelp};
+    const QToolButton* buttons[] = {form->Commands().btnNewHand(), form->Commands().btnUndo(), form->Commands().btnStats(),
+                                    form->Commands().btnOptions(), form->Commands().btnExit(), form->Commands().btnHelp()};
     const int lefts[] = {4, 50, 97, 143, 190, 236};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(buttons[i]->geometry(), QRect(lefts[i], 4, 25, 25));
     QStringList captions, hints;
-    for (const QAction* action : form->PopupMenu1->actions()) {
+    for (const QAction* action : form->Commands().PopupMenu1()->actions()) {
         captions << action->text();
         hints << action->statusTip();
     }
@@ -127,16 +127,16 @@ TEST_F(PokerShuffleWindow, ALiftedCardLeavesTheRingAndItsDropSwapsTheTwoCards) {
     EXPECT_EQ(Place(2)->Pile.GetCardCount(), 1);
     EXPECT_EQ(Place(13)->Pile.GetCardCount(), 1);
     EXPECT_EQ(form->Game().MoveCount, 1);
-    EXPECT_TRUE(form->btnUndo->isEnabled());
-    EXPECT_TRUE(form->mnuUndo->isEnabled());
+    EXPECT_TRUE(form->Commands().btnUndo()->isEnabled());
+    EXPECT_TRUE(form->Commands().mnuUndo()->isEnabled());
     EXPECT_EQ(form->Panel4->lblTotalScore->text(), QString::number(form->Game().TotalScore));
 
     // Undo brings both back, and is offered no more.
-    Click(form->btnUndo, {12, 12});
+    Click(form->Commands().btnUndo(), {12, 12});
     EXPECT_EQ(Grid(), dealt);
     EXPECT_EQ(form->Game().MoveCount, 0);
-    EXPECT_FALSE(form->btnUndo->isEnabled());
-    EXPECT_FALSE(form->mnuUndo->isEnabled());
+    EXPECT_FALSE(form->Commands().btnUndo()->isEnabled());
+    EXPECT_FALSE(form->Commands().mnuUndo()->isEnabled());
 }
 
 TEST_F(PokerShuffleWindow, DropsThatNameNoOtherPlaceCountNothing) {
@@ -167,7 +167,7 @@ TEST_F(PokerShuffleWindow, DropsThatNameNoOtherPlaceCountNothing) {
         drop();
         EXPECT_EQ(Grid(), dealt);
         EXPECT_EQ(form->Game().MoveCount, 0);
-        EXPECT_FALSE(form->btnUndo->isEnabled());
+        EXPECT_FALSE(form->Commands().btnUndo()->isEnabled());
         EXPECT_EQ(form->Game().UndoHistory().Depth(), 1);
     }
     // Over a place and then the score sheet: the card lands on that place.
@@ -188,14 +188,14 @@ TEST_F(PokerShuffleWindow, LeavingAfterASwapAsksAndRecordsTheHandAsGameOne) {
 
     Drag(Place(0), {20, 20}, Place(24));
     host.answers = {false};
-    Click(form->btnNewHand, {12, 12});
+    Click(form->Commands().btnNewHand(), {12, 12});
     EXPECT_EQ(host.questions.last(),
               "Are you sure you want to abandon this hand and deal a new one?");
     EXPECT_EQ(form->Game().MoveCount, 1);
     EXPECT_EQ(GamesRecorded(), 0);
 
     const int score = form->Game().TotalScore;
-    Click(form->btnNewHand, {12, 12});
+    Click(form->Commands().btnNewHand(), {12, 12});
     EXPECT_EQ(GamesRecorded(), 1);
     EXPECT_EQ(ReadIniInteger("Poker Shuffle", "Score", -1), score);
     EXPECT_EQ(ReadIniInteger("Poker Squares", "Games", 0), 0);
@@ -217,7 +217,7 @@ TEST_F(PokerShuffleWindow, AChangeOfScoringSystemRepricesEveryLine) {
         return false;
     };
     form->btnOptionsClick();
-    EXPECT_EQ(form->lblScoreMode->text(), "English Scoring");
+    EXPECT_EQ(form->ScoreModeLabel()->text(), "English Scoring");
     int total = 0;
     for (int line = 0; line < LineCount; ++line) {
         const TLineScore& score = form->Shuffle().Lines.Lines[static_cast<std::size_t>(line)];

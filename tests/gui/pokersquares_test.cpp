@@ -55,7 +55,7 @@ protected:
     TCardPileView* Cell(int cell) const {
         return form->CardPileView[static_cast<std::size_t>(cell)];
     }
-    TCardPileView* Deck() const { return form->DeckPileView; }
+    TCardPileView* Deck() const { return form->DeckPileView(); }
     void PressDeckTop() {
         const QPoint top = Deck()->CardPosition(Deck()->Pile.GetCardCount() - 1) + QPoint(30, 40);
         QTest::mousePress(Window(), Qt::LeftButton, {}, At(Deck(), top));
@@ -76,10 +76,10 @@ TEST_F(PokerSquaresWindow, OpensWithAFreshRandomDealAndTheCommonControls) {
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Poker Squares [Hand Number %1]").arg(hand));
     EXPECT_EQ(Deck()->Pile.GetCardCount(), 25);
     EXPECT_EQ(Deck()->toolTip(), "The deck contains 25 cards");
-    EXPECT_FALSE(form->btnUndo->isEnabled());
-    EXPECT_FALSE(form->mnuUndo->isEnabled());
-    const QToolButton* buttons[] = {form->btnNewHand, form->btnUndo, form->btnStats,
-                                    form->btnOptions, form->btnExit, form->btnHelp};
+    EXPECT_FALSE(form->Commands().btnUndo()->isEnabled());
+    EXPECT_FALSE(form->Commands().mnuUndo()->isEnabled());
+    const QToolButton* buttons[] = {form->Commands().btnNewHand(), form->Commands().btnUndo(), form->Commands().btnStats(),
+                                    form->Commands().btnOptions(), form->Commands().btnExit(), form->Commands().btnHelp()};
     const char* hints[] = {"Deal a new hand",  "Undo",           "View statistics",
                            "Set game options", "Exit this game", "Help"};
     const int lefts[] = {8, 54, 99, 145, 190, 236};
@@ -88,14 +88,14 @@ TEST_F(PokerSquaresWindow, OpensWithAFreshRandomDealAndTheCommonControls) {
         EXPECT_EQ(buttons[i]->geometry(), QRect(lefts[i], 4, 25, 25));
     }
     QStringList captions;
-    for (const QAction* action : form->PopupMenu1->actions())
+    for (const QAction* action : form->Commands().PopupMenu1()->actions())
         captions << action->text();
     EXPECT_EQ(captions, QStringList({"&Undo", "&New Hand", "&Redeal Hand", "&Select Hand...",
                                      "&Hint", "E&xit"}));
     EXPECT_EQ(form->Panel4->lblScorePosition[1]->text(), "Row 1");
     EXPECT_EQ(form->Panel4->lblScorePosition[10]->text(), "Column 5");
-    EXPECT_EQ(form->lblScoreMode->text(), "Wild Scoring");
-    EXPECT_FALSE(form->lblScoreMode->isVisible());
+    EXPECT_EQ(form->ScoreModeLabel()->text(), "Wild Scoring");
+    EXPECT_FALSE(form->ScoreModeLabel()->isVisible());
     for (int row = 1; row <= 10; ++row) {
         EXPECT_EQ(form->Panel4->lblHand[static_cast<std::size_t>(row)]->text(), "None");
         EXPECT_EQ(form->Panel4->lblScore[static_cast<std::size_t>(row)]->text(), "0");
@@ -114,7 +114,7 @@ TEST_F(PokerSquaresWindow, AClickPlacesTheOfferedCard) {
     EXPECT_FALSE(Cell(7)->IsBordered());
     EXPECT_EQ(TopName(), "JS");
     EXPECT_EQ(Deck()->toolTip(), "The deck contains 24 cards");
-    EXPECT_TRUE(form->btnUndo->isEnabled());
+    EXPECT_TRUE(form->Commands().btnUndo()->isEnabled());
     EXPECT_EQ(form->Panel4->lblScore[2]->text(), "8"); // row 2, a lone eight under Wild
     EXPECT_EQ(form->Panel4->lblTotalScore->text(), "16");
     // A second click on the filled cell reaches nothing.
@@ -122,12 +122,12 @@ TEST_F(PokerSquaresWindow, AClickPlacesTheOfferedCard) {
     EXPECT_EQ(Cell(7)->Pile.GetCardCount(), 1);
     EXPECT_EQ(form->Game().MoveCount, 1);
     // Undo brings it back: the cell free and framed, the card on the deck.
-    Click(form->btnUndo, {12, 12});
+    Click(form->Commands().btnUndo(), {12, 12});
     EXPECT_EQ(Cell(7)->Pile.GetCardCount(), 0);
     EXPECT_TRUE(Cell(7)->isEnabled());
     EXPECT_TRUE(Cell(7)->IsBordered());
     EXPECT_EQ(TopName(), "8S");
-    EXPECT_FALSE(form->btnUndo->isEnabled());
+    EXPECT_FALSE(form->Commands().btnUndo()->isEnabled());
     EXPECT_EQ(form->Panel4->lblTotalScore->text(), "0");
 }
 
@@ -144,7 +144,7 @@ TEST_F(PokerSquaresWindow, ADragOverAFreeCellAndThenTheScorePanelLandsInThatCell
     EXPECT_EQ(TopName(), "JS");
     EXPECT_TRUE(Deck()->Pile.CardAt(TCardPile::TopIndex)->FaceUp);
     EXPECT_EQ(form->Game().MoveCount, 1);
-    EXPECT_TRUE(form->btnUndo->isEnabled());
+    EXPECT_TRUE(form->Commands().btnUndo()->isEnabled());
 }
 
 TEST_F(PokerSquaresWindow, DropsNoFreeCellClaimedGoBackToTheDeck) {
@@ -209,7 +209,7 @@ TEST_F(PokerSquaresWindow, LeavingAnUnfinishedHandAsksFirst) {
     const int before = GamesRecorded();
 
     host.answers = {false};
-    Click(form->btnNewHand, {12, 12});
+    Click(form->Commands().btnNewHand(), {12, 12});
     EXPECT_EQ(host.questions.last(),
               "Are you sure you want to abandon this hand and deal a new one?");
     EXPECT_EQ(form->Game().MoveCount, 1);
@@ -223,12 +223,12 @@ TEST_F(PokerSquaresWindow, LeavingAnUnfinishedHandAsksFirst) {
     EXPECT_TRUE(form->isVisible());
     EXPECT_EQ(Cell(0)->Pile.GetCardCount(), 1);
 
-    Click(form->btnNewHand, {12, 12});
+    Click(form->Commands().btnNewHand(), {12, 12});
     EXPECT_EQ(GamesRecorded(), before + 1);
     EXPECT_EQ(ReadIniInteger("Poker Squares", "Score", -1), 16); // 8S alone in row 1 and column 1
     EXPECT_NE(form->Game().HandNumber(), 1);
     EXPECT_EQ(form->Game().MoveCount, 0);
-    EXPECT_FALSE(form->btnUndo->isEnabled());
+    EXPECT_FALSE(form->Commands().btnUndo()->isEnabled());
 
     Click(Cell(12));
     EXPECT_TRUE(form->close());
@@ -249,7 +249,7 @@ TEST_F(PokerSquaresWindow, RefusedStoreWritesAreToldOnceAndPlayGoesOn) {
         QStringLiteral("Unable to write to ") + QString::fromStdString(StoreFile().string()) +
         QStringLiteral("\nThe file is read-only.");
 
-    Click(form->btnNewHand, {12, 12});
+    Click(form->Commands().btnNewHand(), {12, 12});
     EXPECT_EQ(host.errors, QStringList{unable});
     EXPECT_EQ(form->Game().MoveCount, 0); // the new hand is dealt all the same
     EXPECT_EQ(Deck()->Pile.GetCardCount(), 25);
@@ -313,7 +313,7 @@ TEST_F(PokerSquaresWindow, SelectHandCancelCloseBoxNumberAndText) {
             c.act(*dialog);
         });
         const int current = form->Game().HandNumber();
-        form->mnuSelectHand->trigger();
+        form->Commands().mnuSelectHand()->trigger();
         EXPECT_EQ(shownNumber, QString::number(current));
         EXPECT_EQ(form->Game().HandNumber(), c.hand);
         EXPECT_EQ(form->Game().MoveCount, c.moveCount);
@@ -331,7 +331,7 @@ TEST_F(PokerSquaresWindow, RedealDealsTheSameCards) {
     const QString caption = form->windowTitle();
     Click(Cell(3));
     Click(Cell(4));
-    form->mnuRedealHand->trigger();
+    form->Commands().mnuRedealHand()->trigger();
     std::vector<std::string> again;
     for (const TCard* card : Deck()->Pile.Cards)
         again.push_back(card->Name);
@@ -359,7 +359,7 @@ TEST_F(PokerSquaresWindow, SizeLimitAndGridForBothCardSizesAt96Dpi) {
         EXPECT_EQ(form->width(), c.base.width() + 2 * frame);
         form->resize(c.base.width() + 2 * frame, c.base.height());
         const int panelLeft = form->width() - 285 - 8;
-        EXPECT_EQ(form->PanelScore->geometry(),
+        EXPECT_EQ(form->PanelScore()->geometry(),
                   QRect(panelLeft, c.base.height() - 277 - 8, 285, 277));
         EXPECT_EQ(Deck()->geometry(),
                   QRect(panelLeft, c.v, 8 * 24 + c.card.width(), c.card.height()));
@@ -391,7 +391,7 @@ TEST_F(PokerSquaresWindow, FittedCardsFollowEveryResizeAtOnce) {
     PlaceWindow(10, 10, 692, 558);
     Open();
     Click(Cell(0)); // a card in the grid, the deck fanned beside
-    const QRect madeButton = form->btnHelp->geometry();
+    const QRect madeButton = form->Commands().btnHelp()->geometry();
     const QFont madeFont = form->Panel4->lblHand[1]->font();
     // The smallest window is that of small cards.
     const int frame = form->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, form.get());
@@ -410,8 +410,8 @@ TEST_F(PokerSquaresWindow, FittedCardsFollowEveryResizeAtOnce) {
         // The score panel, its toolbar and its text grow with the card.
         const double scale = ControlScale(card);
         const TSize panel = ScaledControl(in.Panel, card);
-        EXPECT_EQ(form->PanelScore->size(), QSize(panel.Width, panel.Height));
-        EXPECT_EQ(form->btnHelp->width(), ScaledControlLength(madeButton.width(), card));
+        EXPECT_EQ(form->PanelScore()->size(), QSize(panel.Width, panel.Height));
+        EXPECT_EQ(form->Commands().btnHelp()->width(), ScaledControlLength(madeButton.width(), card));
         EXPECT_EQ(form->Panel4->lblHand[1]->font().pixelSize(),
                   static_cast<int>(std::lround(madeFont.pixelSize() * scale)));
         for (int cell = 0; cell < GridPlaces; ++cell)
@@ -420,7 +420,7 @@ TEST_F(PokerSquaresWindow, FittedCardsFollowEveryResizeAtOnce) {
         in.DeckXOffset = 8.0f;
         EXPECT_FLOAT_EQ(Deck()->XOffset(), GridInputForCard(in, card).DeckXOffset);
         // Nothing clipped, nothing on top of another.
-        std::vector<QRect> views{Deck()->geometry(), form->PanelScore->geometry()};
+        std::vector<QRect> views{Deck()->geometry(), form->PanelScore()->geometry()};
         for (int cell = 0; cell < GridPlaces; ++cell)
             views.push_back(Cell(cell)->geometry());
         for (std::size_t i = 0; i < views.size(); ++i) {
@@ -440,8 +440,8 @@ TEST_F(PokerSquaresWindow, FittedCardsFollowEveryResizeAtOnce) {
     EXPECT_EQ(TCardImages::CurrentCardSize, FS_LARGE);
     EXPECT_FLOAT_EQ(Deck()->XOffset(), 8.0f);
     // Every control is back at the size it was made with.
-    EXPECT_EQ(form->PanelScore->size(), QSize(285, 277));
-    EXPECT_EQ(form->btnHelp->geometry(), madeButton);
+    EXPECT_EQ(form->PanelScore()->size(), QSize(285, 277));
+    EXPECT_EQ(form->Commands().btnHelp()->geometry(), madeButton);
     EXPECT_EQ(form->Panel4->lblHand[1]->font(), madeFont);
 }
 
@@ -501,7 +501,7 @@ TEST_F(PokerSquaresWindow, TheOptionsRepriceTheGridAndChangeItsLook) {
     EXPECT_EQ(form->Panel4->lblHand[1]->text(), "One Pair");
     EXPECT_EQ(form->Panel4->lblScore[1]->text(), "2");
     EXPECT_EQ(form->Panel4->lblTotalScore->text(), "2");
-    EXPECT_EQ(form->lblScoreMode->text(), "American Scoring");
+    EXPECT_EQ(form->ScoreModeLabel()->text(), "American Scoring");
 
     host.changeOptions = [] {
         WriteIniInteger("Options", "BackgroundType", 1);
@@ -551,7 +551,7 @@ TEST_F(PokerSquaresWindow, HintMarksAFreeCellAndIsNoMove) {
     // Not a move: no count, no undo step, no sound, nothing recorded.
     EXPECT_EQ(form->Game().MoveCount, 2);
     EXPECT_EQ(form->Game().UndoHistory().Depth(), depth);
-    EXPECT_TRUE(form->btnUndo->isEnabled());
+    EXPECT_TRUE(form->Commands().btnUndo()->isEnabled());
     EXPECT_EQ(Deck()->Pile.GetCardCount(), 23);
     EXPECT_EQ(form->Panel4->lblTotalScore->text(), total);
     EXPECT_EQ(GamesRecorded(), games);
@@ -564,7 +564,7 @@ TEST_F(PokerSquaresWindow, HintMarksAFreeCellAndIsNoMove) {
     EXPECT_EQ(Deck()->toolTip(), "The deck contains 22 cards");
 
     // From the popup menu; a move made while it is still searching drops it.
-    form->mnuHint->trigger();
+    form->Commands().mnuHint()->trigger();
     EXPECT_TRUE(form->Hint().Busy());
     Click(hinted == 2 ? Cell(3) : Cell(2));
     EXPECT_FALSE(form->Hint().Busy());
@@ -572,24 +572,24 @@ TEST_F(PokerSquaresWindow, HintMarksAFreeCellAndIsNoMove) {
     EXPECT_EQ(form->HintCell(), -1);
 
     // Closing while it searches cancels it.
-    form->mnuHint->trigger();
+    form->Commands().mnuHint()->trigger();
     EXPECT_TRUE(form->close()); // the test host answers Yes
     EXPECT_FALSE(form->Hint().Busy());
 }
 
 TEST_F(PokerSquaresWindow, HintIsOffOnceTheGridIsFull) {
     Open();
-    EXPECT_TRUE(form->mnuHint->isEnabled());
+    EXPECT_TRUE(form->Commands().mnuHint()->isEnabled());
     for (int cell = 0; cell < 25; ++cell)
         Click(Cell(cell));
-    EXPECT_FALSE(form->mnuHint->isEnabled());
+    EXPECT_FALSE(form->Commands().mnuHint()->isEnabled());
     form->StartNewHand(2);
-    EXPECT_TRUE(form->mnuHint->isEnabled());
+    EXPECT_TRUE(form->Commands().mnuHint()->isEnabled());
 }
 
 TEST_F(PokerSquaresWindow, HelpButtonAndF1OpenTheGamesTopic) {
     Open();
-    QTest::mouseClick(form->btnHelp, Qt::LeftButton);
+    QTest::mouseClick(form->Commands().btnHelp(), Qt::LeftButton);
     QTest::keyClick(form.get(), Qt::Key_F1);
     EXPECT_EQ(host.helpTopics, std::vector<int>({185, 185}));
 }

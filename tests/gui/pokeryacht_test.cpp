@@ -45,15 +45,15 @@ protected:
 TEST_F(PokerYachtWindow, OpensWithTheHandTheScoreCardAndItsOwnToolbar) {
     Open();
     EXPECT_EQ(form->windowTitle(), "Poker Yacht [Hand Number 1]");
-    EXPECT_FALSE(form->DeckPileView->isVisible());
-    EXPECT_EQ(form->lblScoreMode, nullptr); // no scoring system here
-    const QToolButton* buttons[] = {form->btnNewHand, form->btnUndo, form->btnStats,
-                                    form->btnOptions, form->btnExit, form->btnHelp};
+    EXPECT_FALSE(form->DeckPileView()->isVisible());
+    EXPECT_EQ(form->ScoreModeLabel(), nullptr); // no scoring system here
+    const QToolButton* buttons[] = {form->Commands().btnNewHand(), form->Commands().btnUndo(), form->Commands().btnStats(),
+                                    form->Commands().btnOptions(), form->Commands().btnExit(), form->Commands().btnHelp()};
     const int lefts[] = {4, 31, 58, 86, 113, 140};
     for (int i = 0; i < 6; ++i)
         EXPECT_EQ(buttons[i]->geometry(), QRect(lefts[i], 4, 25, 25));
-    EXPECT_EQ(form->Panel2->geometry(), QRect(8, 8, 169, 33));
-    EXPECT_EQ(form->PanelScore->size(), QSize(185, 429));
+    EXPECT_EQ(form->Commands().Toolbar()->geometry(), QRect(8, 8, 169, 33));
+    EXPECT_EQ(form->PanelScore()->size(), QSize(185, 429));
     const int tops[] = {8,   24,  40,  56,  72,  89,  140, 156, 172,
                         188, 204, 220, 236, 252, 268, 284, 300, 316};
     for (int index = 0; index < CategoryCount; ++index) {
@@ -103,12 +103,12 @@ TEST_F(PokerYachtWindow, DrawTwiceThenScoreACategoryByClickingIt) {
     Click(Name(10), {10, 5});
     EXPECT_EQ(Game().MoveCount, 1);
 
-    Click(form->btnUndo, {12, 12}); // back to the turn that had its two draws
+    Click(form->Commands().btnUndo(), {12, 12}); // back to the turn that had its two draws
     EXPECT_FALSE(form->btnDeal->isEnabled());
     EXPECT_EQ(Score(10)->text(), "-");
     EXPECT_EQ(Name(10)->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(Name(10)->toolTip(), QString::number(points));
-    Click(form->btnUndo, {12, 12}); // the second draw undone: Deal again
+    Click(form->Commands().btnUndo(), {12, 12}); // the second draw undone: Deal again
     EXPECT_TRUE(form->btnDeal->isEnabled());
 }
 
@@ -131,7 +131,7 @@ TEST_F(PokerYachtWindow, AFinishedGameShowsNoHintsAndIsRecordedAsGameSix) {
     bool finished = false;
     WhenModal<TPokerYachtForm>([&](TPokerYachtForm* game) {
         for (int index = 0; index < CategoryCount; ++index)
-            game->CategoryClick(index);
+            game->Input().Make(TMove::ScoreCategory(index));
         finished = !game->Yacht().HandInProgress();
         for (int index = 0; index < CategoryCount; ++index) {
             EXPECT_EQ(game->lblHand[static_cast<std::size_t>(index)]->toolTip(), "");
@@ -162,9 +162,9 @@ TEST_F(PokerYachtWindow, RedealAndSelectHandUseTheCurrentTurnsNumber) {
         preset = dialog->EditHandNumber->text().toInt();
         QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
     });
-    form->mnuSelectHand->trigger();
+    form->Commands().mnuSelectHand()->trigger();
     EXPECT_EQ(preset, turn);
-    form->mnuRedealHand->trigger(); // asks, Yes by default
+    form->Commands().mnuRedealHand()->trigger(); // asks, Yes by default
     EXPECT_EQ(form->windowTitle(), QStringLiteral("Poker Yacht [Hand Number %1]").arg(turn));
     EXPECT_EQ(Game().MoveCount, 0);
 }
@@ -185,7 +185,7 @@ TEST_F(PokerYachtWindow, FittedCardsTakeTheRoomOfEveryWindowSize) {
         if (client.width() >= 598) {
             EXPECT_GE(card.width(), 72);
         }
-        std::vector<QWidget*> table = {form->btnDeal, form->PanelScore};
+        std::vector<QWidget*> table = {form->btnDeal, form->PanelScore()};
         for (int position = 0; position < HandPositions; ++position) {
             EXPECT_EQ(form->CardPileView[static_cast<std::size_t>(position)]->size(), card);
             table.push_back(form->CardPileView[static_cast<std::size_t>(position)]);
@@ -195,7 +195,7 @@ TEST_F(PokerYachtWindow, FittedCardsTakeTheRoomOfEveryWindowSize) {
         // The score card and Deal grow with the cards.
         const TSize fitted{card.width(), card.height()};
         const TSize panel = ScaledControl({185, 429}, fitted);
-        EXPECT_EQ(form->PanelScore->size(), QSize(panel.Width, panel.Height));
+        EXPECT_EQ(form->PanelScore()->size(), QSize(panel.Width, panel.Height));
         const TSize deal = ScaledControl({85, 63}, fitted);
         EXPECT_EQ(form->btnDeal->size(), QSize(deal.Width, deal.Height));
         // The table stands in the middle from top to bottom.
@@ -225,7 +225,7 @@ TEST_F(PokerYachtWindow, LayoutForBothCardSizes) {
         Open();
         form->resize(form->minimumSize());
         EXPECT_EQ(form->minimumHeight(), c.base.height());
-        const QRect panel = form->PanelScore->geometry();
+        const QRect panel = form->PanelScore()->geometry();
         EXPECT_EQ(panel,
                   QRect(form->width() - 185 - c.margin, (form->height() - 429) / 2, 185, 429));
         const THoldHandLayout hand =

@@ -173,10 +173,10 @@ TEST_P(SpokenLanguage, GameWindowSpeaksIt) {
     host.answers = {false};
     Open(1);
     EXPECT_EQ(form->windowTitle(), Text(spoken.caption));
-    EXPECT_EQ(form->mnuNewHand->text(), Text(spoken.newHand));
+    EXPECT_EQ(form->Commands().mnuNewHand()->text(), Text(spoken.newHand));
     EXPECT_EQ(form->Panel4->lblScorePosition[1]->text(), Text(spoken.firstRow));
     EXPECT_EQ(form->Panel4->lblHand[1]->text(), Text(spoken.noHand));
-    EXPECT_EQ(form->lblScoreMode->text(), Text(spoken.scoring));
+    EXPECT_EQ(form->ScoreModeLabel()->text(), Text(spoken.scoring));
     // A hand in progress: the game's own question, in the player's language.
     Click(form->CardPileView[0]);
     form->btnNewHandClick();

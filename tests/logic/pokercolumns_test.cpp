@@ -372,17 +372,13 @@ TEST_F(PokerColumns, RearrangingDragsFallAndCountNoMove) {
     EXPECT_EQ(Position(game), before);
 }
 
-TEST_F(PokerColumns, ThePressOnTheDeckDealsOnlyWhenTheDeckIsEmpty) {
+TEST_F(PokerColumns, AnUnfinishedHandWithAnEmptyDeckAsksBeforeANewDeal) {
     game.DealHand(1);
     EXPECT_TRUE(game.LiftsFrom(DeckPileNumber));
-    EXPECT_FALSE(game.DeckPressDeals());
-    EXPECT_EQ(game.HandNumber(), 1);
-
-    // The empty deck of an unfinished hand deals after asking.
     PlayUntilTheDeckIsEmpty();
     EXPECT_FALSE(game.LiftsFrom(DeckPileNumber));
     outside.answer = false;
-    EXPECT_TRUE(game.DeckPressDeals());
+    EXPECT_FALSE(game.StartNewHand(NewRandomHand));
     EXPECT_EQ(
         outside.questions,
         std::vector<std::string>{"Are you sure you want to abandon this hand and deal a new one?"});
@@ -390,7 +386,7 @@ TEST_F(PokerColumns, ThePressOnTheDeckDealsOnlyWhenTheDeckIsEmpty) {
     EXPECT_TRUE(outside.results.empty());
     outside.answer = true;
     const int score = game.TotalScore;
-    game.DeckPressDeals();
+    game.StartNewHand(NewRandomHand);
     EXPECT_NE(game.HandNumber(), 1);
     EXPECT_EQ(game.Deck().GetCardCount(), 52);
     EXPECT_EQ(outside.results, (std::vector<int>{score}));

@@ -241,7 +241,6 @@ TEST_F(PokerElimination, ADragFromTheDeckLandsOnlyOnAnOpenPlace) {
     game.DealHand(1);
     ASSERT_TRUE(game.MakeMove(TMove::PlaceCard(0)));
     EXPECT_TRUE(game.LiftsFrom(DeckPileNumber));
-    EXPECT_FALSE(game.DeckPressDeals()); // cards remain: no new deal
     EXPECT_EQ(game.HandNumber(), 1);
     EXPECT_FALSE(game.AcceptsDrop(DeckPileNumber, 0)); // closed
     EXPECT_EQ(game.DropMove(DeckPileNumber, 7), TMove::PlaceCard(7));
@@ -317,10 +316,10 @@ TEST_F(PokerElimination, TenCashInsEndTheHandAndNewHandRecordsItWithoutAQuestion
         EXPECT_FALSE(choice.Complete);
     const int total = game.TotalScore;
     EXPECT_EQ(total, game.Sheet.Refresh(game.ScoreSystem));
-    // Nothing is left to play but a new hand, which the empty deck deals:
-    // no question, the finished hand recorded.
+    // Nothing is left to play but a new hand (the empty deck's press): no
+    // question, the finished hand recorded.
     EXPECT_TRUE(game.LegalMoves().empty());
-    EXPECT_TRUE(game.DeckPressDeals());
+    EXPECT_TRUE(game.StartNewHand(NewRandomHand));
     EXPECT_TRUE(outside.questions.empty());
     ASSERT_EQ(outside.results.size(), 1u);
     EXPECT_EQ(outside.results[0], total);
@@ -330,11 +329,11 @@ TEST_F(PokerElimination, TenCashInsEndTheHandAndNewHandRecordsItWithoutAQuestion
     EXPECT_EQ(game.TotalScore, 0);
 }
 
-TEST_F(PokerElimination, AnUnfinishedHandAsksBeforeTheEmptyDeckDealsAnew) {
+TEST_F(PokerElimination, AnUnfinishedHandWithAnEmptyDeckAsksBeforeANewDeal) {
     game.DealHand(11);
     PlayUntilDeckHolds(0);
     outside.answer = false;
-    EXPECT_TRUE(game.DeckPressDeals());
+    EXPECT_FALSE(game.StartNewHand(NewRandomHand));
     EXPECT_EQ(
         outside.questions,
         std::vector<std::string>{"Are you sure you want to abandon this hand and deal a new one?"});
@@ -343,7 +342,7 @@ TEST_F(PokerElimination, AnUnfinishedHandAsksBeforeTheEmptyDeckDealsAnew) {
     EXPECT_TRUE(game.Rearranging());
     outside.answer = true;
     const int total = game.TotalScore;
-    game.DeckPressDeals();
+    game.StartNewHand(NewRandomHand);
     ASSERT_EQ(outside.results.size(), 1u);
     EXPECT_EQ(outside.results[0], total);
     EXPECT_FALSE(game.Rearranging());

@@ -140,17 +140,11 @@ TEST_F(PokerShuffle, ADragEndingOnItsOwnPlaceOrNowhereCountsNothing) {
     EXPECT_TRUE(outside.sounds.empty());
 }
 
-TEST_F(PokerShuffle, APressArmsTheDragOfTheOwnCardAndItsDropTradesTheTwoCards) {
+TEST_F(PokerShuffle, ADropOfOnePlaceOnAnotherTradesTheTwoCards) {
     game.DealHand(9);
     const auto before = Grid();
     outside.sounds.clear();
-    TCard* lifted = game.Place(3).CardAt(0);
-    EXPECT_FALSE(game.TableauMouseDown(3, false, lifted)); // not the left button
-    EXPECT_FALSE(game.TableauMouseDown(3, true, nullptr)); // no card hit
-    EXPECT_FALSE(game.TableauMouseDown(4, true, lifted));  // another place's card
-    EXPECT_TRUE(outside.sounds.empty());
-    ASSERT_TRUE(game.TableauMouseDown(3, true, lifted));
-    EXPECT_EQ(outside.sounds, std::vector<GameSound>{GameSound::CardUp});
+    EXPECT_TRUE(game.LiftsFrom(3));
     ASSERT_EQ(game.DropMove(3, 17), TMove::Drag(3, 17));
     ASSERT_TRUE(game.MakeMove(TMove::Drag(3, 17)));
     EXPECT_EQ(At(3), before[17]);

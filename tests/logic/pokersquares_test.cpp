@@ -196,20 +196,6 @@ TEST_F(PokerSquares, UndoAfterTheFirstPlacementReturnsToTheDeal) {
     EXPECT_FALSE(outside.undoAvailable);
 }
 
-TEST_F(PokerSquares, DeckPressesArmTheDragOnlyForTheTopCard) {
-    game.DealHand(1);
-    const TCard* top = game.Deck().CardAt(TCardPile::TopIndex);
-    const TCard* below = game.Deck().CardAt(10);
-    outside.sounds.clear();
-    EXPECT_FALSE(game.DeckMouseDown(true, below));
-    EXPECT_FALSE(game.DeckMouseDown(false, top)); // another button
-    EXPECT_FALSE(game.DeckMouseDown(true, nullptr));
-    EXPECT_TRUE(outside.sounds.empty());
-    EXPECT_EQ(game.HandNumber(), 1); // nothing dealt while cards remain
-    EXPECT_TRUE(game.DeckMouseDown(true, top));
-    EXPECT_EQ(outside.sounds, std::vector<GameSound>{GameSound::CardUp});
-}
-
 TEST_F(PokerSquares, ADropOfTheDeckCardOnAFreeCellIsThePlacingThereAndOtherDropsAreNone) {
     game.DealHand(1);
     EXPECT_FALSE(game.DropMove(DeckPileNumber, -1).has_value()); // dropped nowhere
@@ -246,11 +232,11 @@ TEST_F(PokerSquares, EveryListedMoveIsMadeAndItsUndoGivesThePositionBack) {
     EXPECT_FALSE(game.HandInProgress());
 }
 
-TEST_F(PokerSquares, APressOnTheEmptyDeckDealsANewHandAndRecordsTheFinishedOne) {
+TEST_F(PokerSquares, ANewHandAfterAFullGridRecordsTheFinishedOneWithoutAsking) {
     game.DealHand(3);
     FillGrid();
     const int score = game.TotalScore;
-    game.DeckMouseDown(true, nullptr);
+    game.StartNewHand(NewRandomHand);
     ASSERT_EQ(outside.results.size(), 1u);
     EXPECT_EQ(outside.results[0], score);
     EXPECT_TRUE(outside.questions.empty());

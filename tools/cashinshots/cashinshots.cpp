@@ -59,14 +59,14 @@ public:
     }
     // The popup menu with its "Cash In" submenu open.
     void ShootCashInMenu(TGameForm& form, TCashInPanel& cashIn) {
-        form.PopupMenu1->popup(form.mapToGlobal(QPoint(120, 120)));
+        form.Commands().PopupMenu1()->popup(form.mapToGlobal(QPoint(120, 120)));
         QTest::qWait(100);
-        form.PopupMenu1->setActiveAction(cashIn.mnuCashInEntry);
-        cashIn.mnuCashIn->popup(form.PopupMenu1->geometry().topRight());
+        form.Commands().PopupMenu1()->setActiveAction(cashIn.mnuCashInEntry);
+        cashIn.mnuCashIn->popup(form.Commands().PopupMenu1()->geometry().topRight());
         QTest::qWait(100);
         Shot("menu");
         cashIn.mnuCashIn->hide();
-        form.PopupMenu1->hide();
+        form.Commands().PopupMenu1()->hide();
     }
 
 private:
@@ -100,7 +100,7 @@ void ShootElimination(const QString& folder, int cardSize, int backgroundType) {
     shoot.Shot("3-cashed-in");
 
     // A card from the deck held over an open place.
-    TCardPileView* deck = form.DeckPileView;
+    TCardPileView* deck = form.DeckPileView();
     const QPoint top = deck->CardPosition(deck->Pile.GetCardCount() - 1) + QPoint(30, 40);
     shoot.HoldDrag(deck, top, place(18), {25, 30});
     shoot.Shot("4-dragging");

@@ -83,7 +83,7 @@ void Shoot(const QString& folder, const TLook& look) {
     SaveShot(&form, name + "-2-mid.png");
 
     // A drag from the deck, held over an upper empty cell.
-    TCardPileView* deck = form.DeckPileView;
+    TCardPileView* deck = form.DeckPileView();
     const QPoint grab = deck->CardPosition(deck->Pile.GetCardCount() - 1) + QPoint(20, 30);
     player.HoldDrag(deck, grab, player.Cell(3));
     SaveShot(&form, name + "-3-dragging.png");
@@ -93,15 +93,15 @@ void Shoot(const QString& folder, const TLook& look) {
     QTest::qWait(50);
     if (look.CardSize == 1 && look.BackgroundType == 0) {
         // The popup menu with its Cash In submenu open.
-        form.PopupMenu1->popup(form.mapToGlobal(QPoint(150, 150)));
+        form.Commands().PopupMenu1()->popup(form.mapToGlobal(QPoint(150, 150)));
         QTest::qWait(100);
-        form.PopupMenu1->setActiveAction(form.CashIn->mnuCashInEntry);
+        form.Commands().PopupMenu1()->setActiveAction(form.CashIn->mnuCashInEntry);
         form.CashIn->mnuCashIn->popup(
-            form.PopupMenu1->mapToGlobal(QPoint(form.PopupMenu1->width(), 0)));
+            form.Commands().PopupMenu1()->mapToGlobal(QPoint(form.Commands().PopupMenu1()->width(), 0)));
         QTest::qWait(150);
         SaveShot(&form, name + "-menu.png");
         form.CashIn->mnuCashIn->hide();
-        form.PopupMenu1->hide();
+        form.Commands().PopupMenu1()->hide();
     }
     SaveShot(&form, name + "-4-full.png");
 

@@ -69,7 +69,7 @@ void ShootYacht(const QString& name, bool small) {
     Click(&form, form.btnHold[2]);
     Click(&form, form.btnDeal, {40, 30});
     for (int index : {5, 2, 8, 11, 15, 0})
-        form.CategoryClick(index);
+        form.Input().Make(TMove::ScoreCategory(index));
     Click(&form, form.btnHold[0]);
     Click(&form, form.btnDeal, {40, 30});
     Click(&form, form.btnDeal, {40, 30});
@@ -80,7 +80,7 @@ void ShootYacht(const QString& name, bool small) {
     SaveShot(&form, name + "-2-mid.png", false);
 
     for (int index = 0; index < CategoryCount; ++index)
-        form.CategoryClick(index);
+        form.Input().Make(TMove::ScoreCategory(index));
     QTest::qWait(50);
     SaveShot(&form, name + "-3-finished.png", false);
     form.close();

@@ -71,12 +71,12 @@ int main(int argc, char* argv[]) {
         }
     });
     Shoot<TPokerHoldemForm>(folder + "/holdem", [](TPokerHoldemForm& form) {
-        form.btnHoldClick(0);
-        form.btnHoldClick(3);
-        form.btnDealClick();
-        form.btnCashInClick();
-        form.btnHoldClick(1);
-        form.btnDealClick();
+        form.btnHold[0]->click();
+        form.btnHold[3]->click();
+        form.btnDeal->click();
+        form.btnCashIn->click();
+        form.btnHold[1]->click();
+        form.btnDeal->click();
     });
     Shoot<TPokerShuffleForm>(folder + "/shuffle", {});
     Shoot<TPokerColumnsForm>(folder + "/columns", {});

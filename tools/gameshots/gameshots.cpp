@@ -52,10 +52,10 @@ void Shoot(const QString& folder, const TLook& look) {
 
     if (look.CardSize == 1 && look.BackgroundType == 0) {
         // The popup menu, and the question before an unfinished hand is left.
-        form.PopupMenu1->popup(form.mapToGlobal(QPoint(200, 200)));
+        form.Commands().PopupMenu1()->popup(form.mapToGlobal(QPoint(200, 200)));
         QTest::qWait(100);
         SaveShot(&form, name + "-menu.png");
-        form.PopupMenu1->hide();
+        form.Commands().PopupMenu1()->hide();
         QTimer::singleShot(200, [&] {
             SaveShot(&form, name + "-question.png");
             if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
@@ -65,7 +65,7 @@ void Shoot(const QString& folder, const TLook& look) {
     }
 
     // A drag from the deck, held over a free cell.
-    TCardPileView* deck = form.DeckPileView;
+    TCardPileView* deck = form.DeckPileView();
     const int top = deck->Pile.GetCardCount() - 1;
     const QPoint grab = deck->CardPosition(top) + QPoint(20, 30);
     QTest::mousePress(window, Qt::LeftButton, {}, InWindow(&form, deck, grab));

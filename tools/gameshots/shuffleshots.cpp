@@ -56,10 +56,10 @@ void Shoot(const QString& folder, const TLook& look) {
     QTest::mouseRelease(window, Qt::LeftButton, {}, at(18, {24, 34}));
 
     if (look.CardSize == 1 && look.BackgroundType == 0) {
-        form.PopupMenu1->popup(form.mapToGlobal(QPoint(200, 200)));
+        form.Commands().PopupMenu1()->popup(form.mapToGlobal(QPoint(200, 200)));
         QTest::qWait(100);
         SaveShot(&form, name + "-menu.png");
-        form.PopupMenu1->hide();
+        form.Commands().PopupMenu1()->hide();
     }
     // Undo all but the first swap: the position the player stops at.
     for (int i = 0; i < 4; ++i)

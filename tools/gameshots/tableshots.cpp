@@ -27,6 +27,8 @@
 #include "store/gamedata.h"
 #include "tools/gameshots/shots.h"
 
+#include <QPushButton>
+#include <QToolButton>
 #include <QApplication>
 #include <QDialog>
 #include <QScreen>
@@ -67,14 +69,14 @@ void Play(TGameForm& form) {
                               squares->CardPileView[static_cast<std::size_t>(cell)]->mapTo(
                                   &form, QPoint(10, 10)));
     } else if (auto* holdem = dynamic_cast<TPokerHoldemForm*>(&form)) {
-        holdem->btnHoldClick(0);
-        holdem->btnHoldClick(3);
-        holdem->btnDealClick();
-        holdem->btnCashInClick();
+        holdem->btnHold[0]->click();
+        holdem->btnHold[3]->click();
+        holdem->btnDeal->click();
+        holdem->btnCashIn->click();
     } else if (auto* yacht = dynamic_cast<TPokerYachtForm*>(&form)) {
-        yacht->btnDealClick();
+        yacht->btnDeal->click();
         for (int index : {5, 2, 8})
-            yacht->CategoryClick(index);
+            yacht->Input().Make(TMove::ScoreCategory(index));
     }
 }
 

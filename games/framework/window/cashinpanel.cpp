@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/framework/window/cashinpanel.h"
 
-#include "games/framework/window/readertargets.h"
+#include "ui/readertargets.h"
 #include "ui/logictexts.h"
 
 #include <QAction>
-#include <QEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMouseEvent>
 
 TCashInPanel::TCashInPanel(QWidget* parent, QMenu* popup, const std::array<int, 5>& rowLefts,
                            const std::array<int, 5>& columnLefts)
@@ -34,7 +32,6 @@ TCashInPanel::TCashInPanel(QWidget* parent, QMenu* popup, const std::array<int, 
         label->setPalette(grey);
         label->setCursor(Qt::PointingHandCursor);
         label->setEnabled(false);
-        label->installEventFilter(this);
         lblLines[line] = label;
         mnuLines[line] = mnuCashIn->addAction(LogicNumberText("Games", LineCaption(line)));
         mnuLines[line]->setVisible(false);
@@ -76,15 +73,4 @@ void TCashInPanel::mnuCashInClick(const QObject* sender) {
     const int line = LineOf(sender);
     if (line >= 0 && OnCashIn)
         OnCashIn(line);
-}
-
-bool TCashInPanel::eventFilter(QObject* watched, QEvent* event) {
-    // A filter sees the clicks of disabled labels too: those lines are not complete.
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton && LineOf(watched) >= 0 &&
-        static_cast<QWidget*>(watched)->isEnabled()) {
-        mnuCashInClick(watched);
-        return true;
-    }
-    return QObject::eventFilter(watched, event);
 }

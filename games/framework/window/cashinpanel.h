@@ -29,7 +29,8 @@ public:
     QAction* mnuCashInEntry;                    // the submenu's entry in the popup
     std::array<QAction*, LineCount> mnuLines{}; // mnuRow1 ... mnuCol5
 
-    // Called with the line whose label or menu entry was clicked.
+    // Called with the line whose menu entry was chosen (the window takes
+    // the labels' clicks).
     std::function<void(int line)> OnCashIn;
 
     void ShowChoices(const std::array<TCashInChoice, LineCount>& choices);
@@ -37,7 +38,4 @@ public:
     int LineOf(const QObject* sender) const;
     // mnuCashInClick: cashes in the sender's line; other senders do nothing.
     void mnuCashInClick(const QObject* sender);
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };

@@ -1,19 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/framework/window/gameform.h"
 
-#include "ui/application.h"
 #include "cards/views/cardimages.h"
-#include "ui/colorvalue.h"
 #include "games/context.h"
-#include "store/gamedata.h"
-#include "games/framework/window/announcer.h"
+#include "games/framework/holdhand.h"
+#include "games/framework/window/gamecommands.h"
 #include "games/framework/window/gamehint.h"
 #include "games/framework/window/gamehost.h"
-#include "games/framework/window/keycursor.h"
 #include "games/framework/window/scoresheet.h"
+#include "games/framework/window/tableinput.h"
+#include "games/framework/window/tablespeech.h"
 #include "hands/scoring.h"
-#include "ui/windowplacement.h"
+#include "store/gamedata.h"
+#include "ui/keycursor.h"
 #include "ui/logictexts.h"
+#include "ui/windowplacement.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,7 +25,6 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPainter>
-#include <QToolButton>
 #include <ctime>
 #include <utility>
 
@@ -32,8 +32,6 @@ int TGameForm::firstHand = NewRandomHand;
 std::optional<int> TGameForm::firstScoreSystem;
 
 namespace {
-constexpr std::array<int, 6> StandardToolbarLefts = {8, 54, 99, 145, 190, 236};
-
 int StoredCardSize() {
     return ReadIniInteger("Options", "CardSize", OptionDefaults::CardSize);
 }
@@ -43,17 +41,13 @@ int StoredScoreSystem() {
 }
 } // namespace
 
-int TGameForm::HelpContext() const {
-    return game_.HelpTopic;
-}
-
 TGameForm::TGameForm(const TGameTraits& game, QWidget* launcher)
-    : QDialog(nullptr), PanelScore(new QFrame(this)), Panel2(new QFrame(PanelScore)),
-      PopupMenu1(new QMenu(this)), game_(game), launcher_(launcher), table_(*this, game),
-      hint_(new TGameHint(this, game, [this](const TMoveAdvice& advice) {
-          return HintTargets(advice);
-      })),
-      keys_(MakeKeyCursor()), announcer_(new TAnnouncer(this)) {
+    : QDialog(nullptr), game_(game), launcher_(launcher), panelScore_(new QFrame(this)),
+      table_(*this, game),
+      hint_(new TGameHint(this, game,
+                          [this](const TMoveAdvice& advice) { return MarksOf(advice); })),
+      input_(new TTableInput(this, *this)),
+      speech_(new TTableSpeech(this, [this](QWidget* target) { return SpokenName(target); })) {
     // Closing a game window never ends the program: the launcher comes back.
     setAttribute(Qt::WA_QuitOnClose, false);
     setWindowFlags(Qt::Window | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
@@ -62,105 +56,48 @@ TGameForm::TGameForm(const TGameTraits& game, QWidget* launcher)
     // The table is painted here, colour or wallpaper, every pixel.
     setAttribute(Qt::WA_OpaquePaintEvent);
     resize(692, 558);
-
-    TDragSession::SetShowsDragImage(this, true);
-    TDragSession::SetDragOverHandler(
-        this, [this](QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
-                     bool& accept) { FormDragOver(sender, source, x, y, state, accept); });
     TCardImages::SetBackIndex(1);
     SetUndoBeepHook([] { QApplication::beep(); });
 
-    PanelScore->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PaintAsPanel(PanelScore, ButtonFaceColor());
-    Panel2->setFrameStyle(QFrame::Panel | QFrame::Raised);
-    PaintAsPanel(Panel2, ButtonFaceColor());
-    BuildToolbar();
-    BuildPopupMenu();
+    auto* toolbar = new QFrame(panelScore_);
+    for (QFrame* panel : {panelScore_, toolbar}) {
+        panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+        PaintAsPanel(panel, ButtonFaceColor());
+    }
+    TGameCommands::THandlers handlers{
+        .NewHand = [this] { btnNewHandClick(); },
+        .RedealHand = [this] { mnuRedealHandClick(); },
+        .SelectHand = [this] { mnuSelectHandClick(); },
+        .Undo = [this] { mnuUndoClick(); },
+        .Statistics = [this] { btnStatsClick(); },
+        .Options = [this] { btnOptionsClick(); },
+        .Exit = [this] { btnExitClick(); },
+        .Help = [this] { btnHelpClick(); },
+        .Hint = {}};
+    if (hint_->Available())
+        handlers.Hint = [this] { mnuHintClick(); };
+    commands_ = new TGameCommands(this, toolbar, std::move(handlers));
+    connect(input_, &TTableInput::DealRequested, this, &TGameForm::btnNewHandClick);
+    connect(input_, &TTableInput::MovingAt, speech_, &TTableSpeech::NoteMoveAt);
 }
 
 TGameForm::~TGameForm() = default;
 
-void TGameForm::BuildToolbar() {
-    auto button = [this](ToolbarButton kind, const char* hint, void (TGameForm::*click)()) {
-        auto* b = new QToolButton(Panel2);
-        b->setAutoRaise(true);
-        b->setFocusPolicy(Qt::NoFocus);
-        b->setIcon(GameHost().ToolbarIcon(kind));
-        b->setIconSize(QSize(16, 16));
-        b->setToolTip(tr(hint));
-        // Its picture has no words: a screen reader says its hint.
-        b->setAccessibleName(tr(hint));
-        connect(b, &QToolButton::clicked, this, click);
-        return b;
-    };
-    btnNewHand =
-        button(ToolbarButton::NewHand, QT_TR_NOOP("Deal a new hand"), &TGameForm::btnNewHandClick);
-    btnUndo = button(ToolbarButton::Undo, QT_TR_NOOP("Undo"), &TGameForm::mnuUndoClick);
-    btnStats =
-        button(ToolbarButton::Stats, QT_TR_NOOP("View statistics"), &TGameForm::btnStatsClick);
-    btnOptions =
-        button(ToolbarButton::Options, QT_TR_NOOP("Set game options"), &TGameForm::btnOptionsClick);
-    btnExit = button(ToolbarButton::Exit, QT_TR_NOOP("Exit this game"), &TGameForm::btnExitClick);
-    btnHelp = button(ToolbarButton::Help, QT_TR_NOOP("Help"), &TGameForm::btnHelpClick);
-    btnUndo->setEnabled(false);
-    PlaceToolbar(StandardToolbarLefts, 269);
+const TKeyCursor& TGameForm::Keys() const {
+    return input_->Keys();
 }
 
-void TGameForm::PlaceToolbar(const std::array<int, 6>& lefts, int width) {
-    Panel2->setGeometry(8, 8, width, 33);
-    QToolButton* const buttons[] = {btnNewHand, btnUndo, btnStats, btnOptions, btnExit, btnHelp};
-    for (std::size_t i = 0; i < 6; ++i)
-        buttons[i]->setGeometry(lefts[i], 4, 25, 25);
+QString TGameForm::LastAnnouncement() const {
+    return speech_->LastAnnouncement();
 }
 
-void TGameForm::BuildPopupMenu() {
-    PopupMenu1->setToolTipsVisible(true);
-    auto entry = [this](const char* caption, const char* hint, void (TGameForm::*click)()) {
-        QAction* action = PopupMenu1->addAction(tr(caption));
-        action->setToolTip(tr(hint));
-        action->setStatusTip(tr(hint));
-        connect(action, &QAction::triggered, this, click);
-        return action;
-    };
-    mnuUndo = entry(QT_TR_NOOP("&Undo"), QT_TR_NOOP("Undo"), &TGameForm::mnuUndoClick);
-    mnuUndo->setEnabled(false);
-    mnuNewHand =
-        entry(QT_TR_NOOP("&New Hand"), QT_TR_NOOP("Deal a new hand"), &TGameForm::btnNewHandClick);
-    mnuRedealHand = entry(QT_TR_NOOP("&Redeal Hand"), QT_TR_NOOP("Redeal the same hand"),
-                          &TGameForm::mnuRedealHandClick);
-    mnuSelectHand = entry(QT_TR_NOOP("&Select Hand..."), QT_TR_NOOP("Select a hand number"),
-                          &TGameForm::mnuSelectHandClick);
-    if (hint_->Available()) {
-        mnuHint =
-            entry(QT_TR_NOOP("&Hint"), QT_TR_NOOP("Suggest a move"), &TGameForm::mnuHintClick);
-        // H works without the menu too.
-        mnuHint->setShortcut(QKeySequence(Qt::Key_H));
-        mnuHint->setShortcutContext(Qt::WindowShortcut);
-        addAction(mnuHint);
-    }
-    mnuExit = entry(QT_TR_NOOP("E&xit"), QT_TR_NOOP("Exit this game"), &TGameForm::btnExitClick);
-    AddCommandKeys();
-}
-
-void TGameForm::AddCommandKeys() {
-    // The toolbar's commands by the keys desktop programs use for them,
-    // shown in the popup menu where they have an entry; they work without
-    // it.
-    auto key = [this](QAction* action, const QKeySequence& keys) {
-        action->setShortcut(keys);
-        action->setShortcutContext(Qt::WindowShortcut);
-        addAction(action);
-    };
-    key(mnuUndo, QKeySequence(Qt::CTRL | Qt::Key_Z));
-    key(mnuNewHand, QKeySequence(Qt::Key_F2));
-    key(mnuExit, QKeySequence(Qt::CTRL | Qt::Key_Q));
-    auto command = [this, &key](const QKeySequence& keys, void (TGameForm::*click)()) {
-        auto* action = new QAction(this);
-        key(action, keys);
-        connect(action, &QAction::triggered, this, click);
-    };
-    command(QKeySequence(Qt::CTRL | Qt::Key_I), &TGameForm::btnStatsClick);
-    command(QKeySequence(Qt::CTRL | Qt::Key_Comma), &TGameForm::btnOptionsClick);
+void TGameForm::SetViews(std::vector<TCardPileView*> places, TCardPileView* deck) {
+    tableau_ = std::move(places);
+    deck_ = deck;
+    for (TCardPileView* view : tableau_)
+        input_->Take(view);
+    if (deck_ != nullptr)
+        input_->Take(deck_);
 }
 
 void TGameForm::mnuHintClick() {
@@ -172,36 +109,30 @@ void TGameForm::mnuHintClick() {
     });
 }
 
-std::vector<QWidget*> TGameForm::HintTargets(const TMoveAdvice& advice) {
-    const TMove& move = advice.Move;
-    switch (move.Kind) {
-    case TMoveKind::PlaceCard: return {ViewOf(move.To)};
-    case TMoveKind::Drag: return {ViewOf(move.From), ViewOf(move.To)};
-    case TMoveKind::Slide: return {ViewOf(move.From)};
-    case TMoveKind::PressDeck: return {DeckPileView};
-    default: return {};
-    }
+std::vector<QWidget*> TGameForm::MarksOf(const TMoveAdvice& advice) const {
+    return TargetsOf(advice.Move);
 }
 
 void TGameForm::LayOutAll() {
     LayOutTable();
     hint_->Place();
-    keys_->Place();
+    input_->Keys().Place();
 }
 
 void TGameForm::FinishCreate(TGame* game) {
     game_ptr_ = game;
-    if (DeckPileView != nullptr) {
-        table_.SetLargeDeckStep(DeckPileView->XOffset());
+    input_->SetGame(game);
+    if (deck_ != nullptr) {
+        table_.SetLargeDeckStep(deck_->XOffset());
         std::vector<TCardPile*> places;
-        for (TCardPileView* view : Tableau)
+        for (TCardPileView* view : tableau_)
             places.push_back(&view->Pile);
-        game->BindPiles(places, &DeckPileView->Pile);
+        game->BindPiles(places, &deck_->Pile);
     }
     ShowScoringName();
-    MarkReaderTargets();
+    input_->MarkReaderTargets();
     // The score panel, its toolbar and its text grow with fitted cards.
-    table_.ScaleWithCards(*PanelScore);
+    table_.ScaleWithCards(*panelScore_);
     // The placement is fitted to the card size before the window is shown.
     table_.SetCardSizeSetting(StoredCardSize());
     LoadPlacement();
@@ -230,8 +161,8 @@ void TGameForm::showEvent(QShowEvent* event) {
 
 void TGameForm::FormShow() {
     ReadTableSettings();
-    ApplyWindowColor(look_.BackgroundType != 0);
-    SetPileBackgrounds();
+    look_.ApplyColor(*this, look_.Wallpaper());
+    look_.SetPileBackgrounds(ViewsWithDeck());
     ownSystem_ = std::exchange(firstScoreSystem, std::nullopt);
     game_ptr_->ScoreSystem = ownSystem_.value_or(StoredScoreSystem());
     ShowScoringName();
@@ -271,7 +202,7 @@ void TGameForm::closeEvent(QCloseEvent* event) {
         return;
     }
     hint_->Clear();
-    keys_->Hide();
+    input_->Keys().Hide();
     FormClose();
     event->accept();
 }
@@ -328,7 +259,7 @@ void TGameForm::btnOptionsClick() {
         GameHost().RebuildWallpaper();
     ReadTableSettings();
     // The colour is taken whatever the background kind.
-    ApplyWindowColor(false);
+    look_.ApplyColor(*this, false);
     // A system this window was opened with holds until another is saved.
     if (StoredScoreSystem() != savedSystem)
         ownSystem_.reset();
@@ -336,7 +267,7 @@ void TGameForm::btnOptionsClick() {
     ShowScoringName();
     game_ptr_->Rescore();
     if (appearanceChanged) {
-        SetPileBackgrounds();
+        look_.SetPileBackgrounds(ViewsWithDeck());
         update();
         LayOutAll();
         // The whole window is painted again, every view included, where it
@@ -346,54 +277,28 @@ void TGameForm::btnOptionsClick() {
 }
 
 void TGameForm::ShowScoringName() {
-    if (lblScoreMode != nullptr)
-        lblScoreMode->setText(
+    if (lblScoreMode_ != nullptr)
+        lblScoreMode_->setText(
             LogicText("Hands", ScoreSystemName(game_ptr_ != nullptr ? game_ptr_->ScoreSystem : 2)));
 }
 
-// ---- Table background ----
+// ---- The table ----
 
 void TGameForm::ReadTableSettings() {
-    look_.BackgroundType =
-        ReadIniInteger("Options", "BackgroundType", OptionDefaults::BackgroundType);
-    look_.Color = ColorFromValue(ReadIniInteger("Options", "BGColor", OptionDefaults::BGColor));
-    look_.Wallpaper = look_.BackgroundType != 0 ? GameHost().Wallpaper() : nullptr;
+    look_.Read();
     table_.SetCardSizeSetting(StoredCardSize());
 }
 
-void TGameForm::ApplyWindowColor(bool wallpaper) {
-    QPalette own = palette();
-    own.setColor(QPalette::Window, wallpaper ? ButtonFaceColor() : look_.Color);
-    setPalette(own);
-}
-
-void TGameForm::SetPileBackgrounds() {
-    const bool wallpaper = look_.BackgroundType != 0;
-    auto set = [&](TCardPileView* view) {
-        if (view == nullptr)
-            return;
-        if (wallpaper) {
-            view->BackgroundBitmap = look_.Wallpaper;
-            view->SetBackgroundMode(FS_BITMAP);
-        } else {
-            view->SetBackgroundMode(FS_NORMAL);
-        }
-        view->update();
-    };
-    for (TCardPileView* view : Tableau)
-        set(view);
-    set(DeckPileView);
+std::vector<TCardPileView*> TGameForm::ViewsWithDeck() const {
+    std::vector<TCardPileView*> views = tableau_;
+    views.push_back(deck_);
+    return views;
 }
 
 void TGameForm::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    // The colour shows wherever the window reaches past the wallpaper.
-    painter.fillRect(event->rect(), palette().color(QPalette::Window));
-    if (look_.Wallpaper != nullptr)
-        painter.drawPixmap(0, 0, *look_.Wallpaper);
+    look_.Paint(painter, event->rect(), palette().color(QPalette::Window));
 }
-
-// ---- Sizes ----
 
 void TGameForm::resizeEvent(QResizeEvent* event) {
     QDialog::resizeEvent(event);
@@ -402,24 +307,7 @@ void TGameForm::resizeEvent(QResizeEvent* event) {
 }
 
 void TGameForm::LayOutGrid() {
-    table_.LayOutGrid(*PanelScore, *DeckPileView, Tableau);
-}
-
-// ---- Drag and drop ----
-
-void TGameForm::FormDragOver(QWidget* /*sender*/, TCardPileView* source, int /*x*/, int /*y*/,
-                             TDragState /*state*/, bool& accept) {
-    accept = false;
-    source->DropTarget = nullptr;
-}
-
-void TGameForm::ApplyLeaveRule(TCardPileView* source, TDragState state, bool& accept) const {
-    if (state != dsDragLeave)
-        return;
-    if (!TDragSession::StrictlyInside(frameGeometry(), TDragSession::CursorPos())) {
-        source->DropTarget = nullptr;
-        accept = false;
-    }
+    table_.LayOutGrid(*panelScore_, *deck_, tableau_);
 }
 
 void TGameForm::ShowDragImageOver(std::initializer_list<QWidget*> widgets) {
@@ -427,14 +315,14 @@ void TGameForm::ShowDragImageOver(std::initializer_list<QWidget*> widgets) {
         TDragSession::SetShowsDragImage(widget, true);
 }
 
+void TGameForm::contextMenuEvent(QContextMenuEvent* event) {
+    commands_->PopupMenu1()->exec(event->globalPos());
+}
+
 // ---- The game's requests ----
 
 bool TGameForm::Confirm(const std::string& question) {
     return GameHost().Confirm(this, LogicText("Games", question));
-}
-
-void TGameForm::PlaySound(GameSound sound) {
-    GameHost().PlaySound(sound);
 }
 
 void TGameForm::RecordResult(int score) {
@@ -457,14 +345,6 @@ void TGameForm::RecordResult(int score) {
     }
 }
 
-void TGameForm::MakeDropMove(const TCardPileView* source) {
-    const TCardPileView* target = source->DropTarget.data();
-    if (target == nullptr)
-        return;
-    if (const std::optional<TMove> move = game_ptr_->DropMove(PileOf(source), PlaceOf(target)))
-        game_ptr_->MakeMove(*move);
-}
-
 void TGameForm::Changed(const TChangeNotice& notice) {
     // Any change of the game ends a hint, and a search still running is
     // dropped.
@@ -479,19 +359,18 @@ void TGameForm::Changed(const TChangeNotice& notice) {
         ShowPile(pile);
     if (notice.Scores)
         ShowScores();
-    if (notice.UndoChanged) {
-        btnUndo->setEnabled(notice.UndoAvailable);
-        mnuUndo->setEnabled(notice.UndoAvailable);
-    }
+    if (notice.UndoChanged)
+        commands_->SetUndoEnabled(notice.UndoAvailable);
     for (GameSound sound : notice.Sounds)
-        PlaySound(sound);
+        GameHost().PlaySound(sound);
     if (hinted)
         HintChanged();
-    if (mnuHint != nullptr)
-        mnuHint->setEnabled(!game_ptr_->LegalMoves().empty());
-    keys_->Place();
-    UpdateSpokenNames();
-    announcer_->Say(SpokenStep(notice));
+    if (QAction* hint = commands_->mnuHint())
+        hint->setEnabled(!game_ptr_->LegalMoves().empty());
+    input_->Keys().Place();
+    speech_->Rename(ActionTargets());
+    speech_->Tell(notice, *game_ptr_, tableau_.size() > HandPositions,
+                  [this](int place) { return SpokenName(ViewOf(place)); });
 }
 
 void TGameForm::ShowPile(int pile) {
@@ -508,9 +387,4 @@ void TGameForm::ShowPile(int pile) {
         view->repaint();
     else
         view->update();
-}
-
-
-void TGameForm::contextMenuEvent(QContextMenuEvent* event) {
-    PopupMenu1->exec(event->globalPos());
 }

@@ -1,21 +1,27 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// What every game window has in common: the table with its colour or
-// wallpaper, the score panel with the toolbar, the popup menu, numbered deals
-// and the Select Hand dialog, the question before an unfinished hand is left,
-// the undo wiring, the options, statistics and help commands and the
-// remembered placement.  The sizes of the table, its cards and the smallest
-// window are its TTableLayout's.  A game window derives from TGameForm,
-// creates its views and score controls, hands over its game, and lays out its
-// table.  The game's rules live in a TGame; the window shows its state.
+// What every game window has in common: the table with its look, the score
+// panel with the commands, numbered deals and the Select Hand dialog, the
+// question before an unfinished hand is left, the hint, the remembered
+// placement, and the one way in from the table (TTableInput).  The sizes of
+// the table, its cards and the smallest window are its TTableLayout's.
+//
+// A game window derives from TGameForm (or a family's window), creates its
+// views and score controls, hands the table's widgets to the input, hands
+// over its game, lays out its table and says which widgets show each move
+// (TTableMap).  The game's rules live in a TGame; the window shows its
+// state and never changes a pile itself.
 #pragma once
 
 #include "cards/views/cardpileview.h"
 #include "games/framework/gamebase.h"
 #include "games/framework/gametraits.h"
 #include "games/framework/moveadvisor.h"
+#include "games/framework/window/gamecommands.h"
+#include "games/framework/window/tableinput.h"
 #include "games/framework/window/tablelayout.h"
+#include "games/framework/window/tablelook.h"
+#include "games/framework/window/tablemap.h"
 
-#include <QColor>
 #include <QDialog>
 #include <QString>
 #include <array>
@@ -25,17 +31,13 @@
 #include <optional>
 #include <vector>
 
-class QAction;
 class QFrame;
 class QLabel;
-class QMenu;
-class QPixmap;
-class QToolButton;
-class TAnnouncer;
 class TGameHint;
 class TKeyCursor;
+class TTableSpeech;
 
-class TGameForm : public QDialog, protected TGameOutside {
+class TGameForm : public QDialog, protected TGameOutside, public TTableMap {
     Q_OBJECT
 public:
     // game: the game's catalogue row; launcher: the window hidden while this
@@ -43,31 +45,23 @@ public:
     TGameForm(const TGameTraits& game, QWidget* launcher);
     ~TGameForm() override;
 
-    QFrame* PanelScore;
-    QFrame* Panel2;
-    QToolButton* btnNewHand;
-    QToolButton* btnUndo;
-    QToolButton* btnStats;
-    QToolButton* btnOptions;
-    QToolButton* btnExit;
-    QToolButton* btnHelp;
-    QMenu* PopupMenu1;
-    QAction* mnuUndo;
-    QAction* mnuNewHand;
-    QAction* mnuRedealHand;
-    QAction* mnuSelectHand;
-    QAction* mnuExit;
-    QAction* mnuHint = nullptr; // a game with an advisor: before Exit, key H
-    QLabel* lblScoreMode = nullptr; // set by the game's score sheet; hidden
-    TCardPileView* DeckPileView = nullptr;
-    std::vector<TCardPileView*> Tableau; // in the game's place order
-
     int GameIndex() const { return game_.Index; }
     // The display name: caption, statistics and placement section.
     QString GameDisplayName() const { return QString::fromStdString(game_.Name); }
-    int HelpContext() const;
+    int HelpContext() const { return game_.HelpTopic; }
     int ScoreSystem() const { return game_ptr_->ScoreSystem; }
     TGame& Game() const { return *game_ptr_; }
+
+    // The score panel, its toolbar, the popup menu and the command keys.
+    QFrame* PanelScore() const { return panelScore_; }
+    const TGameCommands& Commands() const { return *commands_; }
+    // The card views: the deck's (null for none) and the places', in the
+    // game's place order.
+    TCardPileView* DeckPileView() const { return deck_; }
+    const std::vector<TCardPileView*>& Tableau() const { return tableau_; }
+    // The label that names the scoring system (hidden), where the score
+    // sheet has one.
+    QLabel* ScoreModeLabel() const { return lblScoreMode_; }
 
     // Commands, the same in every window.
     void StartNewHand(int handNumber);
@@ -84,25 +78,25 @@ public:
     // counted, recorded or played.
     void mnuHintClick();
     const TGameHint& Hint() const { return *hint_; }
+
+    // The one way in from the table: mouse, keys, reader, menu entries.
+    TTableInput& Input() const { return *input_; }
     // Play by keys: the mark the arrows move over the table.
-    const TKeyCursor& Keys() const { return *keys_; }
+    const TKeyCursor& Keys() const;
     // What a screen reader was told of the last step.
     QString LastAnnouncement() const;
-    // Everything on the table a player can act on, in the table's order: by
-    // default the places, then the deck.
-    virtual std::vector<QWidget*> KeyTargets();
-    // The one widget a click on which makes this move (for a drag: where
-    // the card is lifted); null for none.  By default the places and the
-    // deck a card move starts or ends on.
-    virtual QWidget* KeyTargetOf(const TMove& move);
+
+    // TTableMap: by default the places (and the deck) a card move acts on,
+    // the places then the deck as the targets, and the views' piles.
+    std::vector<QWidget*> TargetsOf(const TMove& move) const override;
+    std::vector<QWidget*> ActionTargets() const override;
+    int PileOf(const QWidget* widget) const override;
     // What a screen reader says of a target: by default a place of the grid
     // by its row and column, a hand's card by its number, the deck by its
     // count, anything else by its own text (empty: left as it is).
-    virtual QString SpokenName(QWidget* target);
+    virtual QString SpokenName(QWidget* target) const;
 
     void ShowScoringName();
-    void SetPileBackgrounds();
-
     // The sizes of the table and its cards.
     TTableLayout& Table() { return table_; }
 
@@ -125,6 +119,11 @@ protected:
     // The game window's own part of FormCreate is done: hand over the game
     // (bound to the views' piles), then the placement is read.
     void FinishCreate(TGame* game);
+    // The card views the window made: the places in the game's order, the
+    // deck; each is handed to the input.
+    void SetViews(std::vector<TCardPileView*> places, TCardPileView* deck);
+    void SetScoreModeLabel(QLabel* label) { lblScoreMode_ = label; }
+    TGameCommands& MutableCommands() { return *commands_; }
 
     // FormResize: the game's layout, run for every size of the window.  It
     // starts with Table().ApplyCardSize for the card (LayOutGrid does).
@@ -135,32 +134,16 @@ protected:
     // repaints.  DeckPileNumber stands for the deck.
     virtual void ShowPile(int pile);
     TCardPileView* ViewOf(int pile) const;
-    int PlaceOf(const TCardPileView* view) const;
-    // The pile a view shows: a place, or DeckPileNumber for the deck.
-    int PileOf(const TCardPileView* view) const;
-    // The end of a drag from source: the move its drop makes, or nothing.
-    void MakeDropMove(const TCardPileView* source);
 
     // What the marks of a hint lie over, the first carrying its label: by
-    // default the places (and deck) a card move acts on.
-    virtual std::vector<QWidget*> HintTargets(const TMoveAdvice& advice);
+    // default the targets of its move.
+    virtual std::vector<QWidget*> MarksOf(const TMoveAdvice& advice) const;
     // A hint was shown or taken away (Hint().Shown() tells which).
     virtual void HintChanged() {}
 
     // The common 5 x 5 layout of the score panel, the deck and the places,
     // the deck as wide as the game's catalogue row says.
     void LayOutGrid();
-    // Puts the six toolbar buttons at these lefts in a toolbar this wide
-    // (standard: 8, 54, 99, 145, 190, 236 in 269).
-    void PlaceToolbar(const std::array<int, 6>& lefts, int width);
-
-    // Drag-and-drop conventions.  Over the window's background every drop is
-    // refused and the dragged view's target cleared.
-    void FormDragOver(QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
-                      bool& accept);
-    // A drag leaving a target view: outside the window the target is cleared
-    // and the drop refused; inside it stays.
-    void ApplyLeaveRule(TCardPileView* source, TDragState state, bool& accept) const;
     // Shows the drag picture over these widgets too.
     void ShowDragImageOver(std::initializer_list<QWidget*> widgets);
 
@@ -169,7 +152,6 @@ protected:
     void RecordResult(int score) override;
     // Shows what a step of the game changed and plays its sounds.
     void Changed(const TChangeNotice& notice) override;
-    void PlaySound(GameSound sound);
 
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
@@ -180,61 +162,35 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    // The stored settings the table is painted with, read when the window is
-    // shown and each time its options close, never on a paint.
-    struct TTableLook {
-        int BackgroundType = 0;             // 0: the colour; otherwise the wallpaper
-        QColor Color;                       // BGColor
-        const QPixmap* Wallpaper = nullptr; // the host's, with a wallpaper background
-    };
-
-    void BuildToolbar();
-    void BuildPopupMenu();
-    // Undo Ctrl+Z, New Hand F2, Exit Ctrl+Q, Statistics Ctrl+I, Options
-    // Ctrl+comma (Help F1 is the window's own key).
-    void AddCommandKeys();
-    // The keyboard's table: what Enter, Space and a drop by keys do.
-    TKeyCursor* MakeKeyCursor();
-    // What Enter on the mark there does (a screen reader's press too).
-    void KeyActivate(QWidget* target);
-    bool KeyCanLift(QWidget* target) const;
-    void KeyDrop(QWidget* from, QWidget* to);
-    // Every target's accessible name from the table as it is now.
-    void UpdateSpokenNames();
-    // Screen readers meet every target as a button that Enter presses.
-    void MarkReaderTargets();
-    // What a screen reader is told of a step: the places it changed (a
-    // card put down, two swapped), the hand a cash-in scored, the total,
-    // the end of the hand; a new deal by its number.
-    QString SpokenStep(const TChangeNotice& notice);
-    // The game's layout, and the hint's marks after it.
+    // The game's layout, and the hint's and the keys' marks after it.
     void LayOutAll();
     void FormShow();
     void FormActivate();
     void FormClose();
     // Reads the look and the card size from the store.
     void ReadTableSettings();
-    void ApplyWindowColor(bool wallpaper);
+    std::vector<TCardPileView*> ViewsWithDeck() const;
     void LoadPlacement();
     void ReportStoreError(const std::exception& error);
 
     TGameTraits game_;
     QWidget* launcher_;
     TGame* game_ptr_ = nullptr;
+    QFrame* panelScore_;
+    TGameCommands* commands_;
     TTableLayout table_;
     TTableLook look_;
     TGameHint* hint_;
-    TKeyCursor* keys_;
-    TAnnouncer* announcer_;
-    // What the screen reader last heard of a hand scored by keys: the
-    // target's name as it was before the move.
-    QString scoredByKeys_;
-    bool handInProgress_ = false; // as the last step left it
+    TTableInput* input_;
+    TTableSpeech* speech_;
+    TCardPileView* deck_ = nullptr;
+    std::vector<TCardPileView*> tableau_;
+    QLabel* lblScoreMode_ = nullptr; // set by the game's score sheet; hidden
     bool shown_ = false;
     bool dealing_ = false; // a new hand is being dealt: the deck repaints at once
     int storeErrors_ = 0;  // refused store writes told so far
-    std::int64_t handDealt_ = 0;     // when the hand in play was dealt (seconds since 1970)
-    std::optional<int> ownSystem_;   // the scoring system this window was opened with
+    std::int64_t handDealt_ = 0;   // when the hand in play was dealt (seconds since 1970)
+    std::optional<int> ownSystem_; // the scoring system this window was opened with
 
     static int firstHand;
     static std::optional<int> firstScoreSystem;

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The hand of five on a draw game's window: five card views (CardPileView1
-// ... CardPileView5, in the window's Tableau) and a hold button under each
-// (btnHold1 ... btnHold5); a click on a card or on its button toggles it.
+// ... CardPileView5) and a hold button under each
+// (btnHold1 ... btnHold5); a click on a card or on its button toggles it
+// (the window's input takes both).
 #pragma once
 
 #include "games/framework/gridlayout.h"
@@ -25,8 +26,7 @@ inline constexpr TSize HoldButtonSize = {54, 23};
 QString MarkCaption(int mark);
 
 void MakeHoldHand(QWidget* window, std::span<TCardPileView*> views, std::span<QPushButton*> holds,
-                  std::vector<TCardPileView*>& tableau, bool bordered,
-                  const std::function<void(int position)>& toggle);
+                  bool bordered);
 
 // What a hint of a draw game marks: for holds and a draw, the cards held
 // once the advice's holds are made and then the deal button; for anything

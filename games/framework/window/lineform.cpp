@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/framework/window/lineform.h"
 
+#include "games/framework/window/gamecommands.h"
 #include "games/framework/window/scoresheet.h"
 #include "hands/pokercalc.h"
 #include "ui/logictexts.h"
@@ -18,16 +19,16 @@ QStringList LineCaptions() {
 } // namespace
 
 TLineForm::TLineForm(const TGameTraits& game, QWidget* launcher)
-    : TGameForm(game, launcher), Panel3(new QFrame(PanelScore)),
+    : TGameForm(game, launcher), Panel3(new QFrame(PanelScore())),
       Panel4(new TScoreSheetPanel(LineCaptions(), Panel3)) {
-    PanelScore->resize(285, 277);
+    PanelScore()->resize(285, 277);
     Panel3->setGeometry(8, 48, 269, 221);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel4->move(8, 8);
-    lblScoreMode = Panel4->lblScoreMode;
+    SetScoreModeLabel(Panel4->lblScoreMode);
 
     // The drag picture shows over the table, the score area and the line labels.
-    ShowDragImageOver({PanelScore, Panel2, Panel3, Panel4});
+    ShowDragImageOver({PanelScore(), Commands().Toolbar(), Panel3, Panel4});
     for (int row = 1; row <= LineCount; ++row)
         ShowDragImageOver({Panel4->lblHand[static_cast<std::size_t>(row)],
                            Panel4->lblScore[static_cast<std::size_t>(row)]});

@@ -15,19 +15,8 @@ constexpr float DeckStep = 4.0f;
 TPokerColumnsForm::TPokerColumnsForm(const TGameTraits& game, QWidget* launcher)
     : TCashInForm(game, launcher, {14, 66, 118, 170, 222}, {17, 69, 121, 173, 225}),
       game_(std::make_unique<TPokerColumnsGame>(Outside())) {
-    MakePlaceViews(
-        this, CardPileView, Tableau, true,
-        {.MouseDown = [this](TCardPileView* sender,
-                             Qt::MouseButton button) { TableauMouseDown(sender, button); },
-         .StartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); },
-         .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); },
-         .EndDrag = [this](TCardPileView* sender) { TableauEndDrag(sender); }});
-    DeckPileView = MakeDeckView(
-        this, DeckStep,
-        {.MouseDown = [this](TCardPileView* sender,
-                             Qt::MouseButton button) { DeckMouseDown(sender, button); },
-         .StartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); },
-         .EndDrag = [this](TCardPileView* sender) { DeckEndDrag(sender); }});
+    MakePlaceViews(this, CardPileView, true);
+    SetViews({CardPileView.begin(), CardPileView.end()}, MakeDeckView(this, DeckStep, true));
 
     // The drag picture shows over the table and the hand and score labels.
     for (int row = 1; row <= HandSlotCount; ++row)
@@ -38,32 +27,6 @@ TPokerColumnsForm::TPokerColumnsForm(const TGameTraits& game, QWidget* launcher)
 }
 
 TPokerColumnsForm::~TPokerColumnsForm() = default;
-
-void TPokerColumnsForm::TableauMouseDown(TCardPileView* sender, Qt::MouseButton button) {
-    PressPlace(sender, button);
-}
-
-void TPokerColumnsForm::TableauDragOver(QWidget* sender, TCardPileView* source, int, int,
-                                        TDragState state, bool& accept) {
-    DragOverPlace(sender, source, state, accept);
-}
-
-void TPokerColumnsForm::TableauEndDrag(TCardPileView* sender) {
-    MakeDropMove(sender);
-}
-
-void TPokerColumnsForm::DeckMouseDown(TCardPileView* sender, Qt::MouseButton button) {
-    PressDeck(sender, button);
-}
-
-void TPokerColumnsForm::DeckStartDrag(TCardPileView* sender) {
-    // The lifted card is gone from its view.
-    sender->update();
-}
-
-void TPokerColumnsForm::DeckEndDrag(TCardPileView* sender) {
-    MakeDropMove(sender);
-}
 
 QImage TPokerColumnsForm::Miniature() {
     TMiniature m(QSize(187, 143));

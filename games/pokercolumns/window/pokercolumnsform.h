@@ -12,24 +12,15 @@
 class TPokerColumnsForm : public TCashInForm {
     Q_OBJECT
 public:
-    // game: the game\'s catalogue row.
+    // game: the game's catalogue row.
     explicit TPokerColumnsForm(const TGameTraits& game, QWidget* launcher = nullptr);
-    // The launcher\'s picture of the game.
+    // The launcher's picture of the game.
     static QImage Miniature();
     ~TPokerColumnsForm() override;
 
     std::array<TCardPileView*, GridPlaces> CardPileView{}; // CardPileView1 ... CardPileView25
 
     TPokerColumnsGame& Columns() { return *game_; }
-
-    // Control events.
-    void TableauMouseDown(TCardPileView* sender, Qt::MouseButton button);
-    void TableauDragOver(QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
-                         bool& accept);
-    void TableauEndDrag(TCardPileView* sender);
-    void DeckMouseDown(TCardPileView* sender, Qt::MouseButton button);
-    void DeckStartDrag(TCardPileView* sender);
-    void DeckEndDrag(TCardPileView* sender);
 
 protected:
     // The deck's tooltip stays empty.

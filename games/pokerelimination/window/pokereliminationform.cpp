@@ -12,49 +12,12 @@ constexpr float DeckStep = 4.0f;
 TPokerEliminationForm::TPokerEliminationForm(const TGameTraits& game, QWidget* launcher)
     : TCashInForm(game, launcher, {12, 65, 118, 171, 224}, {16, 69, 122, 175, 228}),
       game_(std::make_unique<TPokerEliminationGame>(Outside())) {
-    MakePlaceViews(
-        this, CardPileView, Tableau, true,
-        {.MouseDown = [this](TCardPileView* sender,
-                             Qt::MouseButton button) { TableauMouseDown(sender, button); },
-         .StartDrag = [this](TCardPileView* sender) { TableauDragStart(sender); },
-         .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); },
-         .EndDrag = [this](TCardPileView* sender) { TableauEndDrag(sender); }});
-    DeckPileView = MakeDeckView(
-        this, DeckStep,
-        {.MouseDown = [this](TCardPileView* sender,
-                             Qt::MouseButton button) { DeckMouseDown(sender, button); },
-         .StartDrag = [this](TCardPileView* sender) { TableauDragStart(sender); },
-         .EndDrag = [this](TCardPileView* sender) { DeckEndDrag(sender); }});
+    MakePlaceViews(this, CardPileView, true);
+    SetViews({CardPileView.begin(), CardPileView.end()}, MakeDeckView(this, DeckStep, true));
     FinishCashInCreate(game_.get());
 }
 
 TPokerEliminationForm::~TPokerEliminationForm() = default;
-
-void TPokerEliminationForm::TableauMouseDown(TCardPileView* sender, Qt::MouseButton button) {
-    PressPlace(sender, button);
-}
-
-void TPokerEliminationForm::TableauDragStart(TCardPileView* sender) {
-    // The lifted card is gone from its view.
-    sender->update();
-}
-
-void TPokerEliminationForm::TableauDragOver(QWidget* sender, TCardPileView* source, int, int,
-                                            TDragState state, bool& accept) {
-    DragOverPlace(sender, source, state, accept);
-}
-
-void TPokerEliminationForm::TableauEndDrag(TCardPileView* sender) {
-    MakeDropMove(sender);
-}
-
-void TPokerEliminationForm::DeckMouseDown(TCardPileView* sender, Qt::MouseButton button) {
-    PressDeck(sender, button);
-}
-
-void TPokerEliminationForm::DeckEndDrag(TCardPileView* sender) {
-    MakeDropMove(sender);
-}
 
 // Mid-game: two hands cashed in, four aces in row 2 and columns 1 and 2
 // ready to cash in, the other places filling up.

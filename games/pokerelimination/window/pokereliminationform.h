@@ -12,24 +12,15 @@
 class TPokerEliminationForm : public TCashInForm {
     Q_OBJECT
 public:
-    // game: the game\'s catalogue row.
+    // game: the game's catalogue row.
     explicit TPokerEliminationForm(const TGameTraits& game, QWidget* launcher = nullptr);
-    // The launcher\'s picture of the game.
+    // The launcher's picture of the game.
     static QImage Miniature();
     ~TPokerEliminationForm() override;
 
     std::array<TCardPileView*, GridPlaces> CardPileView{}; // CardPileView1 ... CardPileView25
 
     TPokerEliminationGame& Elimination() { return *game_; }
-
-    // Control events.
-    void TableauMouseDown(TCardPileView* sender, Qt::MouseButton button);
-    void TableauDragStart(TCardPileView* sender);
-    void TableauDragOver(QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
-                         bool& accept);
-    void TableauEndDrag(TCardPileView* sender);
-    void DeckMouseDown(TCardPileView* sender, Qt::MouseButton button);
-    void DeckEndDrag(TCardPileView* sender);
 
 private:
     std::unique_ptr<TPokerEliminationGame> game_;

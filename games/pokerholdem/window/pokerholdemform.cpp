@@ -4,13 +4,13 @@
 #include "games/framework/window/miniature.h"
 #include "games/framework/window/gamehost.h"
 #include "games/framework/window/handscores.h"
-#include "games/framework/holdhandlayout.h"
 #include "games/framework/window/holdhandviews.h"
+#include "games/framework/window/tableinput.h"
+#include "games/framework/holdhandlayout.h"
 #include "hands/pokercalc.h"
 #include "games/framework/window/scoresheet.h"
 #include "ui/logictexts.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QToolButton>
@@ -33,32 +33,24 @@ QLabel* HandLabel(QWidget* parent, const QString& text, int left, int top, int w
 } // namespace
 
 TPokerHoldemForm::TPokerHoldemForm(const TGameTraits& game, QWidget* launcher)
-    : TGameForm(game, launcher), btnDeal(new QToolButton(this)),
-      btnCashIn(new QToolButton(this)), PanelHand(new QFrame(this)), Panel3(new QFrame(PanelScore)),
-      Panel4(new TScoreSheetPanel(HandCaptions(), Panel3)),
+    : THoldHandForm(game, launcher, TableButtonSize, true, true),
+      btnCashIn(new QToolButton(this)), PanelHand(new QFrame(this)),
+      Panel3(new QFrame(PanelScore())), Panel4(new TScoreSheetPanel(HandCaptions(), Panel3)),
       game_(std::make_unique<TPokerHoldemGame>(Outside())) {
-    MakeHoldHand(this, CardPileView, btnHold, Tableau, true,
-                 [this](int position) { btnHoldClick(position); });
-    DeckPileView = new TCardPileView(this);
-    DeckPileView->setObjectName(QStringLiteral("DeckPileView"));
-    DeckPileView->SetXOffset(DeckStep);
-    DeckPileView->SetState(FS_EMPTY);
-    DeckPileView->OnClick = [this](TCardPileView*) { btnDealClick(); };
+    auto* deck = new TCardPileView(this);
+    deck->setObjectName(QStringLiteral("DeckPileView"));
+    deck->SetXOffset(DeckStep);
+    deck->SetState(FS_EMPTY);
 
-    auto tableButton = [this](QToolButton* button, const char* caption, TableButton picture) {
-        button->setText(tr(caption));
-        button->setIcon(GameHost().TableButtonIcon(picture));
-        button->setIconSize(QSize(32, 32));
-        button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-        button->setFocusPolicy(Qt::NoFocus);
-        button->resize(TableButtonSize.Width, TableButtonSize.Height);
-    };
-    tableButton(btnDeal, QT_TR_NOOP("Deal"), TableButton::Deal);
-    btnDeal->setObjectName(QStringLiteral("btnDeal"));
-    connect(btnDeal, &QToolButton::clicked, this, &TPokerHoldemForm::btnDealClick);
-    tableButton(btnCashIn, QT_TR_NOOP("Cash In"), TableButton::CashIn);
+    btnDeal->setText(tr("Deal"));
     btnCashIn->setObjectName(QStringLiteral("btnCashIn"));
-    connect(btnCashIn, &QToolButton::clicked, this, &TPokerHoldemForm::btnCashInClick);
+    btnCashIn->setText(tr("Cash In"));
+    btnCashIn->setIcon(GameHost().TableButtonIcon(TableButton::CashIn));
+    btnCashIn->setIconSize(QSize(32, 32));
+    btnCashIn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    btnCashIn->setFocusPolicy(Qt::NoFocus);
+    btnCashIn->resize(TableButtonSize.Width, TableButtonSize.Height);
+    Input().Take(btnCashIn);
 
     PanelHand->setObjectName(QStringLiteral("PanelHand"));
     PanelHand->resize(HandPanelSize.Width, HandPanelSize.Height);
@@ -74,63 +66,20 @@ TPokerHoldemForm::TPokerHoldemForm(const TGameTraits& game, QWidget* launcher)
         *values[row] = HandLabel(PanelHand, QStringLiteral("?"), 80, top, 100, Qt::AlignLeft);
     }
 
-    PanelScore->resize(285, 277);
+    PanelScore()->resize(285, 277);
     Panel3->setGeometry(8, 48, 269, 221);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel4->move(8, 8);
-    lblScoreMode = Panel4->lblScoreMode;
-    // The buttons and the hand's panel grow with fitted cards, as the score
+    SetScoreModeLabel(Panel4->lblScoreMode);
+    // Cash In and the hand's panel grow with fitted cards, as the score
     // panel does.
-    for (QWidget* control : std::initializer_list<QWidget*>{btnDeal, btnCashIn, PanelHand})
+    for (QWidget* control : std::initializer_list<QWidget*>{btnCashIn, PanelHand})
         Table().ScaleWithCards(*control);
-    for (QPushButton* hold : btnHold)
-        Table().ScaleWithCards(*hold);
 
-    FinishCreate(game_.get());
+    FinishHoldHandCreate(game_.get(), deck);
 }
 
 TPokerHoldemForm::~TPokerHoldemForm() = default;
-
-// Each control makes its move; the rules refuse one that is not listed now.
-void TPokerHoldemForm::btnDealClick() {
-    game_->MakeMove(TMove::Draw());
-}
-
-void TPokerHoldemForm::btnHoldClick(int position) {
-    game_->MakeMove(TMove::ToggleHold(position));
-}
-
-void TPokerHoldemForm::btnCashInClick() {
-    game_->MakeMove(TMove::CashInHand());
-}
-
-bool TPokerHoldemForm::FormKeyPress(QChar key) {
-    const QChar k = key.toLower();
-    // The keys of the table make the moves of their buttons: the rules
-    // refuse them just when the buttons are disabled.
-    if (k >= QLatin1Char('1') && k <= QLatin1Char('5')) {
-        btnHoldClick(k.digitValue() - 1);
-        return true;
-    }
-    switch (k.toLatin1()) {
-    case 'd': btnDealClick(); return true;
-    case 'c': btnCashInClick(); return true;
-    case 'n': btnNewHandClick(); return true;
-    case 'u':
-        if (btnUndo->isEnabled())
-            mnuUndoClick();
-        return true;
-    case 'x': btnExitClick(); return true;
-    default: return false;
-    }
-}
-
-void TPokerHoldemForm::keyPressEvent(QKeyEvent* event) {
-    const QString text = event->text();
-    if (text.size() == 1 && FormKeyPress(text.front()))
-        return;
-    TGameForm::keyPressEvent(event);
-}
 
 namespace {
 
@@ -193,7 +142,7 @@ THoldemTable PlanTable(TSize client, TSize madePanel, TSize card, float deckStep
 
 void TPokerHoldemForm::LayOutTable() {
     const TSize client{width(), height()};
-    const TSize panel = Table().MadeSize(*PanelScore);
+    const TSize panel = Table().MadeSize(*PanelScore());
     // Fitted cards fan the deck in proportion, as far as the panel is wide.
     auto stepFor = [&](TSize card) { return Table().CardOffset(DeckStep, card); };
     const bool centred = Table().CardsFitWindow();
@@ -205,9 +154,9 @@ void TPokerHoldemForm::LayOutTable() {
     auto place = [](QWidget* widget, const TRect& r) {
         widget->setGeometry(r.Left, r.Top, r.Width, r.Height);
     };
-    place(PanelScore, t.Panel);
-    DeckPileView->SetXOffset(t.FanStep);
-    place(DeckPileView, t.Deck);
+    place(PanelScore(), t.Panel);
+    DeckPileView()->SetXOffset(t.FanStep);
+    place(DeckPileView(), t.Deck);
     for (std::size_t i = 0; i < HandPositions; ++i) {
         place(CardPileView[i], t.Hand.Cards[i]);
         place(btnHold[i], t.Hand.Holds[i]);
@@ -225,19 +174,14 @@ void TPokerHoldemForm::ShowScores() {
     lblHand->setText(HandNameText(hand.Category));
     lblCardTotal->setText(QString::number(hand.CardTotal));
     lblHandScore->setText(QString::number(hand.HandScore));
-    for (std::size_t i = 0; i < HandPositions; ++i) {
-        const int mark = game_->HoldMarks[i];
-        btnHold[i]->setText(MarkCaption(mark));
-        btnHold[i]->setEnabled(mark != MarkOff);
-    }
-    btnDeal->setEnabled(game_->DealEnabled());
+    ShowHolds(game_->DealEnabled());
     btnCashIn->setEnabled(game_->CashInEnabled());
 }
 
 void TPokerHoldemForm::ShowPile(int pile) {
-    TGameForm::ShowPile(pile);
+    THoldHandForm::ShowPile(pile);
     if (pile == DeckPileNumber)
-        DeckPileView->setToolTip(LogicNumberText("Games", game_->DeckHint()));
+        DeckPileView()->setToolTip(LogicNumberText("Games", game_->DeckHint()));
 }
 
 QImage TPokerHoldemForm::Miniature() {
@@ -260,32 +204,16 @@ QImage TPokerHoldemForm::Miniature() {
     return m.Take();
 }
 
-std::vector<QWidget*> TPokerHoldemForm::HintTargets(const TMoveAdvice& advice) {
-    if (advice.Move.Kind == TMoveKind::CashInHand)
-        return {btnCashIn};
-    return HoldHintTargets(advice, *game_, CardPileView, btnDeal);
+std::vector<QWidget*> TPokerHoldemForm::TargetsOf(const TMove& move) const {
+    switch (move.Kind) {
+    case TMoveKind::CashInHand: return {btnCashIn};
+    case TMoveKind::Draw: return {btnDeal, DeckPileView()};
+    default: return THoldHandForm::TargetsOf(move);
+    }
 }
 
-std::vector<QWidget*> TPokerHoldemForm::KeyTargets() {
-    std::vector<QWidget*> targets(btnHold.begin(), btnHold.end());
-    targets.push_back(btnDeal);
+std::vector<QWidget*> TPokerHoldemForm::ActionTargets() const {
+    std::vector<QWidget*> targets = THoldHandForm::ActionTargets();
     targets.push_back(btnCashIn);
     return targets;
-}
-
-QString TPokerHoldemForm::SpokenName(QWidget* target) {
-    for (std::size_t position = 0; position < btnHold.size(); ++position)
-        if (btnHold[position] == target)
-            return SpokenHoldButton(static_cast<int>(position), CardPileView[position]->Pile,
-                                    game_->HoldMarks[position]);
-    return TGameForm::SpokenName(target);
-}
-
-QWidget* TPokerHoldemForm::KeyTargetOf(const TMove& move) {
-    switch (move.Kind) {
-    case TMoveKind::ToggleHold: return btnHold.at(static_cast<std::size_t>(move.From));
-    case TMoveKind::Draw: return btnDeal;
-    case TMoveKind::CashInHand: return btnCashIn;
-    default: return nullptr;
-    }
 }

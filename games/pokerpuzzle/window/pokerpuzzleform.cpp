@@ -12,19 +12,14 @@ constexpr float DeckStep = 4.0f;
 TPokerPuzzleForm::TPokerPuzzleForm(const TGameTraits& game, QWidget* launcher)
     : TCashInForm(game, launcher, {12, 65, 118, 171, 224}, {16, 69, 122, 175, 228}),
       game_(std::make_unique<TPokerPuzzleGame>(Outside())) {
-    // No drag is ever armed: the cards are only clicked.  The deck is never
-    // clicked or dragged.
-    MakePlaceViews(this, CardPileView, Tableau, false,
-                   {.Click = [this](TCardPileView* sender) { TableauClick(sender); }});
-    DeckPileView = MakeDeckView(this, DeckStep, {});
+    // The cards are only clicked: a card next to the hole slides into it.
+    // The deck is never clicked or dragged.
+    MakePlaceViews(this, CardPileView, false);
+    SetViews({CardPileView.begin(), CardPileView.end()}, MakeDeckView(this, DeckStep, false));
     FinishCashInCreate(game_.get());
 }
 
 TPokerPuzzleForm::~TPokerPuzzleForm() = default;
-
-void TPokerPuzzleForm::TableauClick(TCardPileView* sender) {
-    game_->MakeMove(TMove::Slide(PlaceOf(sender)));
-}
 
 // Mid-game: the hole has moved up from the centre; one hand cashed in.
 QImage TPokerPuzzleForm::Miniature() {

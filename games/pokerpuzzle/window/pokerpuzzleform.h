@@ -13,9 +13,9 @@
 class TPokerPuzzleForm : public TCashInForm {
     Q_OBJECT
 public:
-    // game: the game\'s catalogue row.
+    // game: the game's catalogue row.
     explicit TPokerPuzzleForm(const TGameTraits& game, QWidget* launcher = nullptr);
-    // The launcher\'s picture of the game.
+    // The launcher's picture of the game.
     static QImage Miniature();
     ~TPokerPuzzleForm() override;
 
@@ -23,8 +23,8 @@ public:
 
     TPokerPuzzleGame& Puzzle() { return *game_; }
 
-    // A click on an enabled place: a card next to the hole.
-    void TableauClick(TCardPileView* sender);
+    // The deck is never pressed.
+    bool EmptyDeckDeals() const override { return false; }
 
 private:
     std::unique_ptr<TPokerPuzzleGame> game_;

@@ -2,6 +2,7 @@
 #include "games/pokershuffle/window/pokershuffleform.h"
 
 #include "games/framework/window/miniature.h"
+#include "games/framework/window/gamecommands.h"
 #include "games/framework/window/gamehint.h"
 #include "games/framework/window/pileviews.h"
 #include "games/framework/window/scoresheet.h"
@@ -18,21 +19,18 @@ constexpr int ToolbarWidth = 269;
 
 TPokerShuffleForm::TPokerShuffleForm(const TGameTraits& game, QWidget* launcher)
     : TLineForm(game, launcher), game_(std::make_unique<TPokerShuffleGame>(Outside())) {
-    MakePlaceViews(
-        this, CardPileView, Tableau, false,
-        {.MouseDown = [this](TCardPileView* sender,
-                             Qt::MouseButton button) { TableauMouseDown(sender, button); },
-         .StartDrag = [this](TCardPileView* sender) { TableauStartDrag(sender); },
-         .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); },
-         .EndDrag = [this](TCardPileView* sender) { TableauEndDrag(sender); }});
+    // A card is dragged onto another place, and the two change places; a
+    // lifted card's place shows the ring.
+    MakePlaceViews(this, CardPileView, false);
     for (TCardPileView* view : CardPileView)
         view->SetState(FS_RECYCLE);
     // The deck is hidden: every card is on the table.
-    DeckPileView = MakeDeckView(this, DeckStep, {});
-    DeckPileView->setEnabled(false);
-    DeckPileView->hide();
+    TCardPileView* deck = MakeDeckView(this, DeckStep, false);
+    deck->setEnabled(false);
+    deck->hide();
+    SetViews({CardPileView.begin(), CardPileView.end()}, deck);
 
-    PlaceToolbar(ToolbarLefts, ToolbarWidth);
+    MutableCommands().PlaceToolbar(ToolbarLefts, ToolbarWidth);
     AdjustPopupMenu();
     // In the total's row, left of "Total Score:".
     lblPar = new QLabel(Panel4);
@@ -63,42 +61,15 @@ TPokerShuffleForm::~TPokerShuffleForm() = default;
 void TPokerShuffleForm::AdjustPopupMenu() {
     // This window's menu: Undo without accelerator or hint, no hint on Redeal,
     // and its own hint on Select Hand.
+    QAction* mnuUndo = Commands().mnuUndo();
     auto hint = [](QAction* action, const QString& text) {
         action->setToolTip(text);
         action->setStatusTip(text);
     };
     mnuUndo->setText(tr("Undo"));
     hint(mnuUndo, QString());
-    hint(mnuRedealHand, QString());
-    hint(mnuSelectHand, tr("Select a specific hand number"));
-}
-
-void TPokerShuffleForm::TableauMouseDown(TCardPileView* sender, Qt::MouseButton button) {
-    sender->DragReady =
-        game_->TableauMouseDown(PlaceOf(sender), button == Qt::LeftButton, sender->SelectedCard);
-}
-
-void TPokerShuffleForm::TableauStartDrag(TCardPileView* sender) {
-    // The card is lifted: the place shows its ring.
-    sender->update();
-}
-
-void TPokerShuffleForm::TableauDragOver(QWidget* sender, TCardPileView* source, int, int,
-                                        TDragState state, bool& accept) {
-    auto* place = static_cast<TCardPileView*>(sender);
-    const int from = PlaceOf(source);
-    const int to = PlaceOf(place);
-    // The card's own place takes it back (no move), so it shows the same
-    // cursor as the places it would change with.
-    accept = from >= 0 && (from == to || game_->AcceptsDrop(from, to));
-    source->DropTarget = accept ? place : nullptr;
-    ApplyLeaveRule(source, state, accept);
-}
-
-void TPokerShuffleForm::TableauEndDrag(TCardPileView* sender) {
-    // A drop on another place swaps the two cards; on its own place, or
-    // nowhere, the card stays where it was.
-    MakeDropMove(sender);
+    hint(Commands().mnuRedealHand(), QString());
+    hint(Commands().mnuSelectHand(), tr("Select a specific hand number"));
 }
 
 QImage TPokerShuffleForm::Miniature() {

@@ -15,9 +15,9 @@ class QLabel;
 class TPokerShuffleForm : public TLineForm {
     Q_OBJECT
 public:
-    // game: the game\'s catalogue row.
+    // game: the game's catalogue row.
     explicit TPokerShuffleForm(const TGameTraits& game, QWidget* launcher = nullptr);
-    // The launcher\'s picture of the game.
+    // The launcher's picture of the game.
     static QImage Miniature();
     ~TPokerShuffleForm() override;
 
@@ -25,12 +25,8 @@ public:
 
     TPokerShuffleGame& Shuffle() { return *game_; }
 
-    // Control events of the places.
-    void TableauMouseDown(TCardPileView* sender, Qt::MouseButton button);
-    void TableauStartDrag(TCardPileView* sender);
-    void TableauDragOver(QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
-                         bool& accept);
-    void TableauEndDrag(TCardPileView* sender);
+    // A card carried back over its own place stays there.
+    bool OwnPlaceTakesBack() const override { return true; }
 
     // "Par 212" beside the total, once a hint has named the deal's par, for
     // the rest of that hand; hidden until then.

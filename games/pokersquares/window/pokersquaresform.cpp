@@ -14,52 +14,14 @@ constexpr float DeckStep = 8.0f;
 
 TPokerSquaresForm::TPokerSquaresForm(const TGameTraits& game, QWidget* launcher)
     : TLineForm(game, launcher), game_(std::make_unique<TPokerSquaresGame>(Outside())) {
-    MakePlaceViews(this, CardPileView, Tableau, true,
-                   {.Click = [this](TCardPileView* sender) { TableauClick(sender); },
-                    .DragOver = [this](auto&&... drag) { TableauDragOver(drag...); }});
-    DeckPileView = MakeDeckView(
-        this, DeckStep,
-        {.MouseDown = [this](TCardPileView* sender,
-                             Qt::MouseButton button) { DeckMouseDown(sender, button); },
-         .StartDrag = [this](TCardPileView* sender) { DeckStartDrag(sender); },
-         .EndDrag = [this](TCardPileView* sender) { DeckEndDrag(sender); }});
-
+    // A cell takes the card on offer by a click or a drop; the deck's top
+    // card is dragged.
+    MakePlaceViews(this, CardPileView, true);
+    SetViews({CardPileView.begin(), CardPileView.end()}, MakeDeckView(this, DeckStep, true));
     FinishLineCreate(game_.get());
 }
 
 TPokerSquaresForm::~TPokerSquaresForm() = default;
-
-void TPokerSquaresForm::TableauClick(TCardPileView* sender) {
-    // A click on a closed cell, or with the grid full, is no move.
-    game_->MakeMove(TMove::PlaceCard(PlaceOf(sender)));
-}
-
-void TPokerSquaresForm::TableauDragOver(QWidget* sender, TCardPileView* source, int, int,
-                                        TDragState state, bool& accept) {
-    if (source != DeckPileView) {
-        accept = false;
-        return;
-    }
-    auto* cell = static_cast<TCardPileView*>(sender);
-    accept = game_->AcceptsDrop(DeckPileNumber, PlaceOf(cell));
-    source->DropTarget = accept ? cell : nullptr;
-    ApplyLeaveRule(source, state, accept);
-}
-
-void TPokerSquaresForm::DeckMouseDown(TCardPileView* sender, Qt::MouseButton button) {
-    sender->DragReady = game_->DeckMouseDown(button == Qt::LeftButton, sender->SelectedCard);
-}
-
-void TPokerSquaresForm::DeckStartDrag(TCardPileView* sender) {
-    // The lifted card is gone from the fan.
-    sender->update();
-}
-
-void TPokerSquaresForm::DeckEndDrag(TCardPileView* sender) {
-    // Dropped on a free cell: the card is placed there; anywhere else it
-    // stays on the deck.
-    MakeDropMove(sender);
-}
 
 int TPokerSquaresForm::HintCell() const {
     const std::optional<TMoveAdvice>& shown = Hint().Shown();
@@ -75,7 +37,7 @@ void TPokerSquaresForm::ShowPile(int pile) {
                         .arg(shown->Move.To / 5 + 1)
                         .arg(shown->Move.To % 5 + 1)
                         .arg(shown->Value);
-        DeckPileView->setToolTip(hint);
+        DeckPileView()->setToolTip(hint);
     }
 }
 

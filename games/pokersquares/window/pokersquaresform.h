@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Poker Squares window: the 5 x 5 grid of cells, the deck fanned above the
-// score panel, and the score sheet of the ten lines.
+// score panel, and the score sheet of the ten lines.  A press on the empty
+// deck deals the next hand.
 #pragma once
 
 #include "games/framework/window/lineform.h"
@@ -9,13 +10,12 @@
 #include <array>
 #include <memory>
 
-
 class TPokerSquaresForm : public TLineForm {
     Q_OBJECT
 public:
-    // game: the game\'s catalogue row.
+    // game: the game's catalogue row.
     explicit TPokerSquaresForm(const TGameTraits& game, QWidget* launcher = nullptr);
-    // The launcher\'s picture of the game.
+    // The launcher's picture of the game.
     static QImage Miniature();
     ~TPokerSquaresForm() override;
 
@@ -27,13 +27,7 @@ public:
     // is shown.
     int HintCell() const;
 
-    // Control events.
-    void TableauClick(TCardPileView* sender);
-    void TableauDragOver(QWidget* sender, TCardPileView* source, int x, int y, TDragState state,
-                         bool& accept);
-    void DeckMouseDown(TCardPileView* sender, Qt::MouseButton button);
-    void DeckStartDrag(TCardPileView* sender);
-    void DeckEndDrag(TCardPileView* sender);
+    bool EmptyDeckDeals() const override { return true; }
 
 protected:
     void ShowPile(int pile) override;

@@ -1,17 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "games/pokeryacht/window/pokeryachtform.h"
 
+#include "games/framework/window/gamecommands.h"
 #include "games/framework/window/miniature.h"
-#include "games/framework/window/readertargets.h"
+#include "ui/readertargets.h"
 #include "games/framework/window/gamehost.h"
 #include "games/framework/holdhandlayout.h"
 #include "games/framework/window/holdhandviews.h"
 #include "games/framework/window/scoresheet.h"
+#include "games/framework/window/tableinput.h"
 #include "ui/logictexts.h"
 
-#include <QEvent>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QPushButton>
 #include <QToolButton>
 #include <algorithm>
@@ -36,27 +36,17 @@ QString HintText(const std::string& hint) {
 } // namespace
 
 TPokerYachtForm::TPokerYachtForm(const TGameTraits& game, QWidget* launcher)
-    : TGameForm(game, launcher), btnDeal(new QToolButton(this)),
-      Panel3(new QFrame(PanelScore)), Panel4(new QFrame(Panel3)),
+    : THoldHandForm(game, launcher, DealButtonSize, false, false),
+      Panel3(new QFrame(PanelScore())), Panel4(new QFrame(Panel3)),
       game_(std::make_unique<TPokerYachtGame>(Outside())) {
-    MakeHoldHand(this, CardPileView, btnHold, Tableau, false,
-                 [this](int position) { btnHoldClick(position); });
     // The turn's deck is never shown.
-    DeckPileView = new TCardPileView(this);
-    DeckPileView->setObjectName(QStringLiteral("DeckPileView"));
-    DeckPileView->hide();
-
-    btnDeal->setObjectName(QStringLiteral("btnDeal"));
+    auto* deck = new TCardPileView(this);
+    deck->setObjectName(QStringLiteral("DeckPileView"));
+    deck->hide();
     btnDeal->setText(tr("Deal"));
-    btnDeal->setIcon(GameHost().TableButtonIcon(TableButton::Deal));
-    btnDeal->setIconSize(QSize(32, 32));
-    btnDeal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnDeal->setFocusPolicy(Qt::NoFocus);
-    btnDeal->resize(DealButtonSize.Width, DealButtonSize.Height);
-    connect(btnDeal, &QToolButton::clicked, this, &TPokerYachtForm::btnDealClick);
 
-    PanelScore->resize(ScorePanelSize.Width, ScorePanelSize.Height);
-    PlaceToolbar({4, 31, 58, 86, 113, 140}, 169);
+    PanelScore()->resize(ScorePanelSize.Width, ScorePanelSize.Height);
+    MutableCommands().PlaceToolbar({4, 31, 58, 86, 113, 140}, 169);
     Panel3->setGeometry(8, 48, 169, 373);
     Panel3->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Panel4->setGeometry(8, 8, 153, 357);
@@ -90,9 +80,10 @@ TPokerYachtForm::TPokerYachtForm(const TGameTraits& game, QWidget* launcher)
                            LogicText("Games", CategoryNames[i]), 4, top, 85, true, true);
         lblScore[i] = label(QStringLiteral("lblScore%1").arg(QLatin1String(LabelNames[index])),
                             QStringLiteral("-"), 96, top, 49, true);
+        // A click on an open category's name or score enters the hand there.
         for (QLabel* l : {lblHand[i], lblScore[i]}) {
             l->setCursor(Qt::PointingHandCursor);
-            l->installEventFilter(this);
+            Input().Take(l);
         }
     }
     lbl_SubTotal = label(QStringLiteral("lbl_SubTotal"), tr("Sub-Total"), 4, 104, 85, false);
@@ -102,45 +93,10 @@ TPokerYachtForm::TPokerYachtForm(const TGameTraits& game, QWidget* launcher)
     lbl_Total = label(QStringLiteral("lbl_Total"), tr("Total Score"), 4, 336, 85, false);
     lblTotalScore = label(QStringLiteral("lblTotalScore"), QStringLiteral("0"), 96, 336, 49, true);
 
-    // Deal and the hold buttons grow with fitted cards, as the score card does.
-    Table().ScaleWithCards(*btnDeal);
-    for (QPushButton* hold : btnHold)
-        Table().ScaleWithCards(*hold);
-    FinishCreate(game_.get());
+    FinishHoldHandCreate(game_.get(), deck);
 }
 
 TPokerYachtForm::~TPokerYachtForm() = default;
-
-// Each control makes its move; the rules refuse one that is not listed now
-// (a used category, a third draw).
-void TPokerYachtForm::btnDealClick() {
-    game_->MakeMove(TMove::Draw());
-}
-
-void TPokerYachtForm::btnHoldClick(int position) {
-    game_->MakeMove(TMove::ToggleHold(position));
-}
-
-void TPokerYachtForm::CategoryClick(int index) {
-    game_->MakeMove(TMove::ScoreCategory(index));
-}
-
-bool TPokerYachtForm::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease &&
-        static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
-        for (int index = 0; index < CategoryCount; ++index) {
-            const auto i = static_cast<std::size_t>(index);
-            if (watched == lblHand[i] || watched == lblScore[i]) {
-                auto* label = static_cast<QLabel*>(watched);
-                // A click is a release over the label it was pressed on.
-                if (label->rect().contains(static_cast<QMouseEvent*>(event)->position().toPoint()))
-                    CategoryClick(index);
-                return true;
-            }
-        }
-    }
-    return TGameForm::eventFilter(watched, event);
-}
 
 namespace {
 
@@ -208,7 +164,7 @@ void TPokerYachtForm::LayOutTable() {
     auto place = [](QWidget* widget, const TRect& r) {
         widget->setGeometry(r.Left, r.Top, r.Width, r.Height);
     };
-    place(PanelScore, t.Panel);
+    place(PanelScore(), t.Panel);
     for (std::size_t i = 0; i < HandPositions; ++i) {
         place(CardPileView[i], t.Hand.Cards[i]);
         place(btnHold[i], t.Hand.Holds[i]);
@@ -234,12 +190,7 @@ void TPokerYachtForm::ShowScores() {
     lblBonus->setToolTip(HintText(game_->BonusHint));
     lbl_Bonus->setToolTip(HintText(game_->BonusHint));
     lblTotalScore->setText(QString::number(game_->TotalScore));
-    for (std::size_t i = 0; i < HandPositions; ++i) {
-        const int mark = game_->HoldMarks[i];
-        btnHold[i]->setText(MarkCaption(mark));
-        btnHold[i]->setEnabled(mark != MarkOff);
-    }
-    btnDeal->setEnabled(game_->DealEnabled());
+    ShowHolds(game_->DealEnabled());
 }
 
 QImage TPokerYachtForm::Miniature() {
@@ -258,26 +209,21 @@ QImage TPokerYachtForm::Miniature() {
     return m.Take();
 }
 
-std::vector<QWidget*> TPokerYachtForm::HintTargets(const TMoveAdvice& advice) {
-    if (advice.Move.Kind == TMoveKind::ScoreCategory) {
-        const auto index = static_cast<std::size_t>(advice.Move.From);
+std::vector<QWidget*> TPokerYachtForm::TargetsOf(const TMove& move) const {
+    if (move.Kind == TMoveKind::ScoreCategory) {
+        const auto index = static_cast<std::size_t>(move.From);
         return {lblHand.at(index), lblScore.at(index)};
     }
-    return HoldHintTargets(advice, *game_, CardPileView, btnDeal);
+    return THoldHandForm::TargetsOf(move);
 }
 
-std::vector<QWidget*> TPokerYachtForm::KeyTargets() {
-    std::vector<QWidget*> targets(btnHold.begin(), btnHold.end());
-    targets.push_back(btnDeal);
+std::vector<QWidget*> TPokerYachtForm::ActionTargets() const {
+    std::vector<QWidget*> targets = THoldHandForm::ActionTargets();
     targets.insert(targets.end(), lblHand.begin(), lblHand.end());
     return targets;
 }
 
-QString TPokerYachtForm::SpokenName(QWidget* target) {
-    for (std::size_t position = 0; position < btnHold.size(); ++position)
-        if (btnHold[position] == target)
-            return SpokenHoldButton(static_cast<int>(position), CardPileView[position]->Pile,
-                                    game_->HoldMarks[position]);
+QString TPokerYachtForm::SpokenName(QWidget* target) const {
     for (std::size_t index = 0; index < lblHand.size(); ++index)
         if (lblHand[index] == target) {
             const TCategory& category = game_->Categories[index];
@@ -286,14 +232,5 @@ QString TPokerYachtForm::SpokenName(QWidget* target) {
                                  : tr("Score %1: %2 points").arg(lblHand[index]->text())
                                        .arg(game_->ScoreCategory(static_cast<int>(index)));
         }
-    return TGameForm::SpokenName(target);
-}
-
-QWidget* TPokerYachtForm::KeyTargetOf(const TMove& move) {
-    switch (move.Kind) {
-    case TMoveKind::ToggleHold: return btnHold.at(static_cast<std::size_t>(move.From));
-    case TMoveKind::Draw: return btnDeal;
-    case TMoveKind::ScoreCategory: return lblHand.at(static_cast<std::size_t>(move.From));
-    default: return nullptr;
-    }
+    return THoldHandForm::SpokenName(target);
 }

@@ -6,7 +6,7 @@
 // score.
 #pragma once
 
-#include "games/framework/window/gameform.h"
+#include "games/framework/window/holdhandform.h"
 #include "games/pokeryacht/pokeryacht.h"
 
 #include <array>
@@ -15,21 +15,15 @@
 class QLabel;
 class QPushButton;
 
-class TPokerYachtForm : public TGameForm {
+class TPokerYachtForm : public THoldHandForm {
     Q_OBJECT
 public:
-    std::vector<QWidget*> KeyTargets() override;
-    QWidget* KeyTargetOf(const TMove& move) override;
-    QString SpokenName(QWidget* target) override;
-    // game: the game\'s catalogue row.
+    // game: the game's catalogue row.
     explicit TPokerYachtForm(const TGameTraits& game, QWidget* launcher = nullptr);
-    // The launcher\'s picture of the game.
+    // The launcher's picture of the game.
     static QImage Miniature();
     ~TPokerYachtForm() override;
 
-    std::array<TCardPileView*, HandPositions> CardPileView{}; // CardPileView1 ... CardPileView5
-    std::array<QPushButton*, HandPositions> btnHold{};        // btnHold1 ... btnHold5
-    QToolButton* btnDeal;
     QFrame* Panel3;                                // the score card, lowered
     QFrame* Panel4;                                // its grey inside
     std::array<QLabel*, CategoryCount> lblHand{};  // lblHandNines ... lblHandHearts
@@ -43,17 +37,15 @@ public:
 
     TPokerYachtGame& Yacht() { return *game_; }
 
-    // Control events.
-    void btnDealClick();
-    void btnHoldClick(int position);
-    // A click on a category's name or score label (lblHandNinesClick ...).
-    void CategoryClick(int index);
+    // The map: a category is its name and its score, and the names follow
+    // the holds and Deal as targets.
+    std::vector<QWidget*> TargetsOf(const TMove& move) const override;
+    std::vector<QWidget*> ActionTargets() const override;
+    QString SpokenName(QWidget* target) const override;
 
 protected:
     void LayOutTable() override;
-    std::vector<QWidget*> HintTargets(const TMoveAdvice& advice) override;
     void ShowScores() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     std::unique_ptr<TPokerYachtGame> game_;

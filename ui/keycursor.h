@@ -29,9 +29,10 @@ public:
         std::function<std::vector<QWidget*>()> Targets;
         // What a click on the target does.
         std::function<void(QWidget*)> Activate;
-        // Whether the target's card may be lifted (a drag may start there),
-        // and the picture carried.
-        std::function<bool(QWidget*)> CanLift;
+        // Lifts the target's card where a drag may start there, as a press
+        // of the mouse does (its sound included); false where none may.
+        // Then the picture carried.
+        std::function<bool(QWidget*)> Lift;
         std::function<QPixmap(QWidget*)> LiftedPicture;
         // The card lifted from `from` is put down on `to`: one move, or none.
         std::function<void(QWidget* from, QWidget* to)> Drop;
@@ -75,7 +76,8 @@ private:
     // The mark over the current target (the top left one where that has
     // gone), with the card carried.
     void Show();
-    void Lift();
+    // The card lifted from the current target follows the mark.
+    void Carry();
     void PutDown();
 
     QWidget* window_;

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/framework/window/keycursor.h"
+#include "ui/keycursor.h"
 
-#include "games/framework/window/focusmark.h"
+#include "ui/focusmark.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -141,7 +141,7 @@ void TKeyCursor::Hide() {
     mark_->hide();
 }
 
-void TKeyCursor::Lift() {
+void TKeyCursor::Carry() {
     lifted_ = current_;
     const QPixmap picture = table_.LiftedPicture(current_);
     carried_->setPixmap(picture);
@@ -195,8 +195,8 @@ bool TKeyCursor::Key(const QKeyEvent& event) {
     case Qt::Key_Space:
         if (lifted_ != nullptr)
             PutDown();
-        else if (table_.CanLift(current_))
-            Lift();
+        else if (table_.Lift(current_))
+            Carry();
         else
             table_.Activate(current_);
         break;

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/framework/window/focusmark.h"
+#include "ui/focusmark.h"
 
 #include <QPainter>
 

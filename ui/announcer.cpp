@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/framework/window/announcer.h"
+#include "ui/announcer.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/framework/window/readertargets.h"
+#include "ui/readertargets.h"
 
 #include <QAbstractButton>
 #include <QAccessible>

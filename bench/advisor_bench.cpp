@@ -21,13 +21,13 @@
 // of work instead (Poker Squares: random orders; the play-out advisors:
 // guesses at the unseen cards), so that runs repeat; Poker Squares also has lines
 // (as the advisor's play-outs play: greedy on the learned line values).
-#include "games/advisor/squaresadvisor.h"
+#include "games/advice/greedymove.h"
+#include "games/advice/scratchgame.h"
+#include "games/advice/squares/squaresadvisor.h"
+#include "games/advice/squares/squaresposition.h"
 #include "games/framework/gamebase.h"
-#include "games/framework/greedymove.h"
-#include "games/framework/scratchgame.h"
 #include "games/framework/silentoutside.h"
 #include "games/pokersquares/pokersquares.h"
-#include "games/pokersquares/squaresposition.h"
 #include "hands/scoring.h"
 #include "shell/catalogue.h"
 #include "shell/commandline.h"

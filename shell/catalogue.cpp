@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/catalogue.h"
 
+#include "games/advice/holdhandplans.h"
+#include "games/advice/moveadvisor.h"
+#include "games/advice/rolloutadvisor.h"
+#include "games/advice/shuffle/shufflemoveadvisor.h"
+#include "games/advice/squares/squaresmoveadvisor.h"
+#include "games/framework/gamebase.h"
 #include "games/pokercolumns/window/pokercolumnsform.h"
 #include "games/pokerelimination/window/pokereliminationform.h"
 #include "games/pokerholdem/window/pokerholdemform.h"
@@ -8,12 +14,6 @@
 #include "games/pokershuffle/window/pokershuffleform.h"
 #include "games/pokersquares/window/pokersquaresform.h"
 #include "games/pokeryacht/window/pokeryachtform.h"
-#include "games/framework/gamebase.h"
-#include "games/framework/holdhandplans.h"
-#include "games/framework/moveadvisor.h"
-#include "games/framework/rolloutadvisor.h"
-#include "games/pokershuffle/shufflemoveadvisor.h"
-#include "games/pokersquares/squaresmoveadvisor.h"
 #include "store/gamedata.h"
 
 #include <QtGlobal>

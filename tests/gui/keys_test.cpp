@@ -2,17 +2,17 @@
 // Play by keys: a whole hand of every game played with the keys alone ends
 // recorded with its score, and a table of what each key does in each family
 // of games.
-#include "games/framework/greedymove.h"
-#include "games/framework/scratchgame.h"
+#include "games/advice/greedymove.h"
+#include "games/advice/scratchgame.h"
+#include "games/framework/cashingame.h"
+#include "games/framework/window/cashinform.h"
+#include "games/framework/window/cashinpanel.h"
 #include "games/framework/window/focusmark.h"
 #include "games/framework/window/keycursor.h"
 #include "games/pokerholdem/pokerholdem.h"
 #include "games/pokerholdem/window/pokerholdemform.h"
 #include "games/pokeryacht/pokeryacht.h"
 #include "games/pokeryacht/window/pokeryachtform.h"
-#include "games/framework/window/cashinform.h"
-#include "games/framework/window/cashinpanel.h"
-#include "games/framework/cashingame.h"
 #include "tests/gui/gamewindowtesting.h"
 
 #include <QLabel>

@@ -3,7 +3,7 @@
 // cards the player cannot see hidden by an order that depends on nothing but
 // which cards they are, and the game in play untouched.
 #include "cards/dealrandom.h"
-#include "games/framework/scratchgame.h"
+#include "games/advice/scratchgame.h"
 #include "games/pokercolumns/pokercolumns.h"
 #include "games/pokerelimination/pokerelimination.h"
 #include "games/pokerholdem/pokerholdem.h"

@@ -10,9 +10,9 @@
 #pragma once
 
 #include "cards/views/cardpileview.h"
+#include "games/advice/moveadvisor.h"
 #include "games/framework/gamebase.h"
 #include "games/framework/gametraits.h"
-#include "games/framework/moveadvisor.h"
 #include "games/framework/window/tablelayout.h"
 
 #include <QColor>

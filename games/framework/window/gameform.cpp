@@ -6,6 +6,7 @@
 #include "ui/colorvalue.h"
 #include "games/context.h"
 #include "store/gamedata.h"
+#include "store/history/recordinstore.h"
 #include "games/framework/window/announcer.h"
 #include "games/framework/window/gamehint.h"
 #include "games/framework/window/gamehost.h"

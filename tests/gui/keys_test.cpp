@@ -115,11 +115,12 @@ TEST_P(WholeHandByKeys, EndsRecordedWithItsScore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, WholeHandByKeys, ::testing::Range(0, 7), [](const auto& row) {
-    std::string name = GameInfo(row.param).Name();
-    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EveryGame, WholeHandByKeys, ::testing::Range(0, GameCount()),
+                         [](const auto& row) {
+                             std::string name = GameInfo(row.param).Name();
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name;
+                         });
 
 // What the keys do in each family, from a fresh deal.
 struct KeyCase {

@@ -21,25 +21,26 @@
 // of work instead (Poker Squares: random orders; the play-out advisors:
 // guesses at the unseen cards), so that runs repeat; Poker Squares also has lines
 // (as the advisor's play-outs play: greedy on the learned line values).
-#include "games/advisor/squaresadvisor.h"
+#include "games/advice/greedymove.h"
+#include "games/advice/scratchgame.h"
+#include "games/advice/squares/squaresadvisor.h"
+#include "games/advice/squares/squaresposition.h"
+#include "games/catalogue/rulescatalogue.h"
 #include "games/framework/gamebase.h"
-#include "games/framework/greedymove.h"
-#include "games/framework/scratchgame.h"
 #include "games/framework/silentoutside.h"
 #include "games/pokersquares/pokersquares.h"
-#include "games/pokersquares/squaresposition.h"
 #include "hands/scoring.h"
-#include "shell/catalogue.h"
-#include "shell/commandline.h"
 
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <optional>
 #include <random>
 #include <string>
 #include <utility>
@@ -47,13 +48,32 @@
 
 namespace {
 
-
 enum class Player { Advisor, Greedy, Lines, Random };
 
 // The random player's moves in a hand that never ends by itself, and any
 // player's in a hand (which rearranging alone could make endless).
 constexpr int RandomMovesWithoutEnd = 100;
 constexpr int MovesAtMost = 2000;
+
+// The game that text names, as the program's command line takes it: its number
+// (digits alone), or its name in any case.
+std::optional<int> GameNamed(const std::string& text) {
+    const std::vector<TGameTraits>& games = RulesCatalogue();
+    auto digit = [](unsigned char c) { return std::isdigit(c) != 0; };
+    if (!text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), digit)) {
+        const int index = std::stoi(text);
+        return index < static_cast<int>(games.size()) ? std::optional(index) : std::nullopt;
+    }
+    auto lower = [](std::string name) {
+        for (char& c : name)
+            c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return name;
+    };
+    for (const TGameTraits& game : games)
+        if (lower(game.Name) == lower(text))
+            return game.Index;
+    return std::nullopt;
+}
 
 bool ParseDeals(const char* text, int& first, int& last) {
     return std::sscanf(text, "%d-%d", &first, &last) == 2 && first >= 1 && last >= first;
@@ -82,7 +102,7 @@ int main(int argc, char** argv) {
         if (std::strcmp(argv[i], "--deals") == 0 && more && ParseDeals(argv[i + 1], first, last)) {
             ++i;
         } else if (std::strcmp(argv[i], "--game") == 0 && more) {
-            const std::optional<int> game = GameFromArgument(QString::fromLocal8Bit(argv[++i]));
+            const std::optional<int> game = GameNamed(argv[++i]);
             if (!game) {
                 std::fprintf(stderr, "advisor_bench: unknown game '%s'\n", argv[i]);
                 return 2;
@@ -113,22 +133,22 @@ int main(int argc, char** argv) {
     }
 
     TSilentOutside outside;
-    const TGameInfo& row = GameInfo(gameIndex);
-    if (row.Traits.MakeRules == nullptr)
+    const TGameTraits& row = RulesCatalogue().at(static_cast<std::size_t>(gameIndex));
+    if (row.MakeRules == nullptr)
         return Usage();
-    const std::unique_ptr<TGame> game = row.Traits.MakeRules(outside);
+    const std::unique_ptr<TGame> game = row.MakeRules(outside);
     auto* squares = dynamic_cast<TPokerSquaresGame*>(game.get());
-    const bool noAdvisor = player == Player::Advisor && row.Traits.MakeAdvisor == nullptr;
+    const bool noAdvisor = player == Player::Advisor && row.MakeAdvisor == nullptr;
     if (noAdvisor || (player == Player::Lines && squares == nullptr)) {
         std::fprintf(stderr, "advisor_bench: %s has no advisor yet; use greedy or random\n",
-                     row.Name().c_str());
+                     row.Name.c_str());
         return 2;
     }
     // Every game but Poker Squares (whose search takes --ms-per-move and
     // --rounds) is asked as its window asks: on a scratch copy of what the
     // player knows.
     const std::unique_ptr<TMoveAdvisor> advisor =
-        player == Player::Advisor && squares == nullptr ? row.Traits.MakeAdvisor() : nullptr;
+        player == Player::Advisor && squares == nullptr ? row.MakeAdvisor() : nullptr;
     if (advisor && (msGiven || rounds > 0))
         advisor->Limit(ms, rounds);
     const std::atomic<bool> neverCancelled{false};
@@ -157,7 +177,7 @@ int main(int argc, char** argv) {
             TMove move;
             if (advisor) {
                 const std::optional<TMoveAdvice> advice =
-                    AskAdvisor(*advisor, row.Traits.MakeRules, RequestFor(*game), neverCancelled);
+                    AskAdvisor(*advisor, row.MakeRules, RequestFor(*game), neverCancelled);
                 // No advice: nothing left worth doing; the player deals again.
                 if (!advice)
                     break;

@@ -9,9 +9,9 @@
 // shufflepar_bench [--deals FIRST-LAST] [--system 0|1|2] [--reference FILE]
 //                  [--runs N] [--steps N] [--hot F] [--cold F]
 // --runs, --steps, --hot and --cold try other limits than the hint's.
+#include "games/advice/shuffle/shufflepar.h"
 #include "games/framework/silentoutside.h"
 #include "games/pokershuffle/pokershuffle.h"
-#include "games/pokershuffle/shufflepar.h"
 #include "hands/scoring.h"
 
 #include <algorithm>

@@ -1,13 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every game the program has, one row each in the launcher's order: its name,
-// help topic and window sizes (what its window is told), the launcher's
-// description and picture, and the maker of its window.  This is the only
-// list of the games: the launcher, the statistics window, the command line,
-// the store's sections, the manual page and the software centre's entry are
-// all made from it.  A new game is one row here (and its own folder).
+// Every game the program has, one row each in the launcher's order: its row
+// of the rules catalogue (games/catalogue/rulescatalogue.h: its name, help
+// topic and window sizes, what its window is told, and the makers of its
+// rules and advisor) with the launcher's description and picture and the
+// maker of its window.  The launcher, the statistics window, the command
+// line, the store's sections, the manual page and the software centre's
+// entry are all made from it.  A new game is one row in each catalogue (and
+// its own folders).
 #pragma once
 
-#include "games/framework/gametraits.h"
+#include "games/catalogue/rulescatalogue.h"
 
 #include <QImage>
 #include <memory>
@@ -31,11 +33,6 @@ struct TGameInfo {
 
     const std::string& Name() const { return Traits.Name; }
 };
-
-// The maker of a game's rules, for a catalogue row.
-template <typename TRules> std::unique_ptr<TGame> MakeGameRules(TGameOutside& outside) {
-    return std::make_unique<TRules>(outside);
-}
 
 // The maker of a game window class, for a catalogue row.
 template <typename TForm>

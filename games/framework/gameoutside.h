@@ -5,7 +5,6 @@
 // with a recorder.
 #pragma once
 
-#include "store/history/history.h"
 #include "store/soundeffects.h"
 
 #include <string>
@@ -29,8 +28,3 @@ public:
     // What a step of the game changed: show it, play its sounds.
     virtual void Changed(const TChangeNotice& notice) = 0;
 };
-
-// The statistics record through the store (RecordGameResult, then
-// SaveGameStats), and the hand's row in the history of hands.  A refusal of
-// either is thrown, one message at a time.
-void RecordInStore(const TPlayedHand& hand);

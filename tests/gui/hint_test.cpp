@@ -61,10 +61,11 @@ TEST_P(GameHint, ShowsAListedMoveAndChangesNothing) {
     EXPECT_FALSE(mark->isVisible());
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, GameHint, ::testing::Range(0, 7), [](const auto& row) {
-    std::string name = GameInfo(row.param).Name();
-    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EveryGame, GameHint, ::testing::Range(0, GameCount()),
+                         [](const auto& row) {
+                             std::string name = GameInfo(row.param).Name();
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name;
+                         });
 
 } // namespace

@@ -13,6 +13,7 @@
 #include "shell/shellgamehost.h"
 #include "shell/statsdialog.h"
 #include "store/history/history.h"
+#include "store/history/recordinstore.h"
 #include "tests/gui/gamewindowtesting.h"
 
 #include <QComboBox>

@@ -2,17 +2,17 @@
 // Play by keys: a whole hand of every game played with the keys alone ends
 // recorded with its score, and a table of what each key does in each family
 // of games.
-#include "games/framework/greedymove.h"
-#include "games/framework/scratchgame.h"
+#include "games/advice/greedymove.h"
+#include "games/advice/scratchgame.h"
+#include "games/framework/cashingame.h"
+#include "games/framework/window/cashinform.h"
+#include "games/framework/window/cashinpanel.h"
 #include "ui/focusmark.h"
 #include "ui/keycursor.h"
 #include "games/pokerholdem/pokerholdem.h"
 #include "games/pokerholdem/window/pokerholdemform.h"
 #include "games/pokeryacht/pokeryacht.h"
 #include "games/pokeryacht/window/pokeryachtform.h"
-#include "games/framework/window/cashinform.h"
-#include "games/framework/window/cashinpanel.h"
-#include "games/framework/cashingame.h"
 #include "tests/gui/keyplay.h"
 
 #include <QLabel>
@@ -83,11 +83,12 @@ TEST_P(WholeHandByKeys, EndsRecordedWithItsScore) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, WholeHandByKeys, ::testing::Range(0, 7), [](const auto& row) {
-    std::string name = GameInfo(row.param).Name();
-    name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
-    return name;
-});
+INSTANTIATE_TEST_SUITE_P(EveryGame, WholeHandByKeys, ::testing::Range(0, GameCount()),
+                         [](const auto& row) {
+                             std::string name = GameInfo(row.param).Name();
+                             name.erase(std::remove(name.begin(), name.end(), ' '), name.end());
+                             return name;
+                         });
 
 // What the keys do in each family, from a fresh deal.
 struct KeyCase {

@@ -4,16 +4,11 @@
 // changes nothing in the game in play, the cards the player cannot see make
 // no difference, and a cancelled search gives nothing.
 #include "cards/dealrandom.h"
-#include "games/framework/holdhandplans.h"
-#include "games/framework/rolloutadvisor.h"
-#include "games/framework/scratchgame.h"
-#include "games/pokercolumns/pokercolumns.h"
-#include "games/pokerelimination/pokerelimination.h"
-#include "games/pokerholdem/pokerholdem.h"
-#include "games/pokerpuzzle/pokerpuzzle.h"
-#include "games/pokersquares/pokersquares.h"
-#include "games/pokersquares/squaresmoveadvisor.h"
-#include "games/pokeryacht/pokeryacht.h"
+#include "games/advice/scratchgame.h"
+#include "games/advice/shuffle/shufflemoveadvisor.h"
+#include "games/catalogue/rulescatalogue.h"
+#include "games/framework/gamebase.h"
+#include "tests/logic/everygame.h"
 #include "tests/logic/recordingoutside.h"
 #include "tests/logic/sameposition.h"
 
@@ -26,28 +21,21 @@
 
 namespace {
 
-template <typename TRules> std::unique_ptr<TGame> Make(TGameOutside& outside) {
-    return std::make_unique<TRules>(outside);
+// Every game with an advisor but Poker Shuffle, whose advice
+// shuffleadvisor_test.cpp asks: its par search runs against the clock, so
+// that asking twice may differ on a busy machine, and at the par it advises
+// nothing.
+std::vector<TGameTraits> AdvisedGames() {
+    std::vector<TGameTraits> games;
+    for (const TGameTraits& game : RulesCatalogue())
+        if (game.MakeAdvisor != nullptr && game.MakeAdvisor != &MakePokerShuffleAdvisor)
+            games.push_back(game);
+    return games;
 }
 
-struct AdvisorCase {
-    const char* name;
-    TRulesMaker make;
-    TAdvisorMaker advisor;
-};
-
-const AdvisorCase Cases[] = {
-    {"PokerSquares", &Make<TPokerSquaresGame>, &MakePokerSquaresAdvisor},
-    {"PokerElimination", &Make<TPokerEliminationGame>, &MakeRolloutAdvisor},
-    {"PokerPuzzle", &Make<TPokerPuzzleGame>, &MakeRolloutAdvisor},
-    {"PokerColumns", &Make<TPokerColumnsGame>, &MakeRolloutAdvisor},
-    {"PokerHoldem", &Make<TPokerHoldemGame>, &MakeHoldHandAdvisor},
-    {"PokerYacht", &Make<TPokerYachtGame>, &MakeHoldHandAdvisor},
-};
-
 // A little work per answer: the tests look at what is advised, not how well.
-std::unique_ptr<TMoveAdvisor> QuickAdvisor(const AdvisorCase& row) {
-    std::unique_ptr<TMoveAdvisor> advisor = row.advisor();
+std::unique_ptr<TMoveAdvisor> QuickAdvisor(const TGameTraits& row) {
+    std::unique_ptr<TMoveAdvisor> advisor = row.MakeAdvisor();
     advisor->Limit(1000, 3);
     return advisor;
 }
@@ -65,16 +53,16 @@ TGameContext UnseenReordered(const TGame& game, std::mt19937& random) {
     return position;
 }
 
-class AdvisorTest : public ::testing::TestWithParam<AdvisorCase> {};
+class AdvisorTest : public ::testing::TestWithParam<TGameTraits> {};
 
 // Positions along a hand played by the advice itself, under each scoring
 // system: the advice is listed, its plan can be made step by step, asking
 // leaves the game, its generator and its outside untouched, and the unseen
 // cards in another order get the same advice.
 TEST_P(AdvisorTest, AdvisesListedMovesWithoutTouchingTheGameOrPeeking) {
-    const AdvisorCase& row = GetParam();
+    const TGameTraits& row = GetParam();
     RecordingOutside outside;
-    const std::unique_ptr<TGame> game = row.make(outside);
+    const std::unique_ptr<TGame> game = row.MakeRules(outside);
     const std::unique_ptr<TMoveAdvisor> advisor = QuickAdvisor(row);
     const std::atomic<bool> notCancelled{false};
     std::mt19937 random(11);
@@ -89,7 +77,7 @@ TEST_P(AdvisorTest, AdvisesListedMovesWithoutTouchingTheGameOrPeeking) {
             const std::uint64_t generator = DealRandom::State();
             const std::size_t notices = outside.notices.size();
             const std::optional<TMoveAdvice> advice =
-                AskAdvisor(*advisor, row.make, RequestFor(*game), notCancelled);
+                AskAdvisor(*advisor, row.MakeRules, RequestFor(*game), notCancelled);
             ASSERT_TRUE(advice) << "system " << system << " step " << step;
             EXPECT_TRUE(SamePosition(game->Position(), here));
             EXPECT_EQ(DealRandom::State(), generator);
@@ -104,7 +92,7 @@ TEST_P(AdvisorTest, AdvisesListedMovesWithoutTouchingTheGameOrPeeking) {
             // The same seen cards, the unseen ones reordered: the same advice.
             game->SetPosition(UnseenReordered(*game, random));
             const std::optional<TMoveAdvice> again =
-                AskAdvisor(*advisor, row.make, RequestFor(*game), notCancelled);
+                AskAdvisor(*advisor, row.MakeRules, RequestFor(*game), notCancelled);
             game->SetPosition(here);
             ASSERT_TRUE(again);
             EXPECT_EQ(again->Move, advice->Move);
@@ -119,16 +107,15 @@ TEST_P(AdvisorTest, AdvisesListedMovesWithoutTouchingTheGameOrPeeking) {
 }
 
 TEST_P(AdvisorTest, CancelledSearchGivesNothing) {
-    const AdvisorCase& row = GetParam();
+    const TGameTraits& row = GetParam();
     RecordingOutside outside;
-    const std::unique_ptr<TGame> game = row.make(outside);
+    const std::unique_ptr<TGame> game = row.MakeRules(outside);
     game->StartNewHand(5);
-    const std::unique_ptr<TMoveAdvisor> advisor = row.advisor(); // its full time
+    const std::unique_ptr<TMoveAdvisor> advisor = row.MakeAdvisor(); // its full time
     const std::atomic<bool> cancelled{true};
-    EXPECT_FALSE(AskAdvisor(*advisor, row.make, RequestFor(*game), cancelled));
+    EXPECT_FALSE(AskAdvisor(*advisor, row.MakeRules, RequestFor(*game), cancelled));
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, AdvisorTest, ::testing::ValuesIn(Cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Games, AdvisorTest, ::testing::ValuesIn(AdvisedGames()), GameTestName);
 
 } // namespace

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/framework/gameoutside.h"
 #include "store/history/history.h"
 #include "store/history/historyschema.h"
+#include "store/history/recordinstore.h"
 #include "store/history/sqlite.h"
 #include "store/storelock.h"
 #include "tests/logic/historyfill.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/advisor/linevalues.h"
-#include "games/advisor/linevaluesfile.h"
+#include "games/advice/squares/linevalues.h"
+#include "games/advice/squares/linevaluesfile.h"
 #include "hands/scoring.h"
 
 #include <gtest/gtest.h>

@@ -3,14 +3,10 @@
 // cards the player cannot see hidden by an order that depends on nothing but
 // which cards they are, and the game in play untouched.
 #include "cards/dealrandom.h"
-#include "games/framework/scratchgame.h"
-#include "games/pokercolumns/pokercolumns.h"
-#include "games/pokerelimination/pokerelimination.h"
-#include "games/pokerholdem/pokerholdem.h"
-#include "games/pokerpuzzle/pokerpuzzle.h"
-#include "games/pokershuffle/pokershuffle.h"
-#include "games/pokersquares/pokersquares.h"
-#include "games/pokeryacht/pokeryacht.h"
+#include "games/advice/scratchgame.h"
+#include "games/catalogue/rulescatalogue.h"
+#include "games/framework/gamebase.h"
+#include "tests/logic/everygame.h"
 #include "tests/logic/sameposition.h"
 
 #include <gtest/gtest.h>
@@ -22,27 +18,11 @@
 
 namespace {
 
-template <typename TRules> std::unique_ptr<TGame> Make(TGameOutside& outside) {
-    return std::make_unique<TRules>(outside);
-}
-
-struct ScratchCase {
-    const char* name;
-    TRulesMaker make;
-};
-
-const ScratchCase Cases[] = {
-    {"PokerSquares", &Make<TPokerSquaresGame>},   {"PokerShuffle", &Make<TPokerShuffleGame>},
-    {"PokerElimination", &Make<TPokerEliminationGame>}, {"PokerPuzzle", &Make<TPokerPuzzleGame>},
-    {"PokerColumns", &Make<TPokerColumnsGame>},   {"PokerHoldem", &Make<TPokerHoldemGame>},
-    {"PokerYacht", &Make<TPokerYachtGame>},
-};
-
-class ScratchGameTest : public ::testing::TestWithParam<ScratchCase> {};
+class ScratchGameTest : public ::testing::TestWithParam<TGameTraits> {};
 
 TEST_P(ScratchGameTest, CopiesWhatIsSeenAndHidesTheRest) {
     TSilentOutside outside;
-    const std::unique_ptr<TGame> game = GetParam().make(outside);
+    const std::unique_ptr<TGame> game = GetParam().MakeRules(outside);
     game->ScoreSystem = 1;
     std::mt19937 random(7);
     for (int deal = 1; deal <= 4; ++deal) {
@@ -55,7 +35,7 @@ TEST_P(ScratchGameTest, CopiesWhatIsSeenAndHidesTheRest) {
             const std::uint64_t generator = DealRandom::State();
             const TAdviceRequest request = RequestFor(*game);
             {
-                TScratchGame scratch(GetParam().make, request);
+                TScratchGame scratch(GetParam().MakeRules, request);
                 EXPECT_EQ(scratch.Game().LegalMoves(), moves) << "deal " << deal;
                 EXPECT_TRUE(SamePosition(scratch.Game().Position(), request.Position));
                 EXPECT_EQ(scratch.Game().TotalScore, game->TotalScore);
@@ -83,7 +63,7 @@ TEST_P(ScratchGameTest, CopiesWhatIsSeenAndHidesTheRest) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Games, ScratchGameTest, ::testing::ValuesIn(Cases),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Games, ScratchGameTest, ::testing::ValuesIn(RulesCatalogue()),
+                         GameTestName);
 
 } // namespace

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/framework/scratchgame.h"
+#include "games/advice/scratchgame.h"
+#include "games/advice/shuffle/shufflemoveadvisor.h"
+#include "games/advice/shuffle/shufflepar.h"
+#include "games/advice/shuffle/shuffletarget.h"
 #include "games/framework/silentoutside.h"
 #include "games/pokershuffle/pokershuffle.h"
-#include "games/pokershuffle/shufflemoveadvisor.h"
-#include "games/pokershuffle/shufflepar.h"
-#include "games/pokershuffle/shuffletarget.h"
 #include "tests/logic/sameposition.h"
 
 #include <gtest/gtest.h>

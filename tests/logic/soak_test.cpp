@@ -4,8 +4,9 @@
 // each step: the listed move was made, no card lost or duplicated, the total
 // is the sum of the score sheet, an empty list leaves only a new hand, and an
 // undo gives back exactly the position before the move, and a move or an
-// undo tells the window once of all it changed.  A game joins the
-// soak with a driver and one table row.
+// undo tells the window once of all it changed.  Every game of the catalogue
+// is soaked; a game joins the soak with a driver (DriverFor).
+#include "games/catalogue/rulescatalogue.h"
 #include "games/pokercolumns/pokercolumns.h"
 #include "games/pokerelimination/pokerelimination.h"
 #include "games/pokerholdem/pokerholdem.h"
@@ -13,6 +14,7 @@
 #include "games/pokershuffle/pokershuffle.h"
 #include "games/pokersquares/pokersquares.h"
 #include "games/pokeryacht/pokeryacht.h"
+#include "tests/logic/everygame.h"
 #include "tests/logic/pilestext.h"
 #include "tests/logic/recordingoutside.h"
 
@@ -20,22 +22,27 @@
 
 #include <algorithm>
 #include <cstring>
-#include <functional>
 #include <memory>
-#include <optional>
-#include <ostream>
 #include <random>
 #include <set>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 namespace {
+
+// How long the soak plays a game.
+struct SoakLength {
+    int hands;    // how many hands to play
+    int maxMoves; // the player walks away after this many moves of a hand
+};
 
 // What the soak needs of a game beyond TGame.
 class SoakDriver {
 public:
     virtual ~SoakDriver() = default;
     virtual TGame& Game() = 0;
+    virtual SoakLength Length() const = 0;
     // Whether the position leaves the player nothing but a new hand: the
     // hand is over (a cash-in game: or nothing can be cashed in now).
     virtual bool OnlyNewHandLeft() { return !Game().HandInProgress(); }
@@ -84,28 +91,30 @@ int HandSheetSum(const THandSheet& sheet) {
 
 class PokerSquaresDriver : public SoakDriver {
 public:
-    explicit PokerSquaresDriver(TGameOutside& outside) : game_(outside) {}
+    explicit PokerSquaresDriver(TPokerSquaresGame& game) : game_(game) {}
     TGame& Game() override { return game_; }
+    SoakLength Length() const override { return {3000, 100}; }
     int CardsInPlay() override { return GridPlaces; }
     std::string ScoreSheet() override { return LineSheetText(game_.Lines); }
     int ScoreSheetSum() override { return LineSheetSum(game_.Lines); }
 
 private:
-    TPokerSquaresGame game_;
+    TPokerSquaresGame& game_;
 };
 
 // Poker Shuffle has no end: a hand is a run of swaps until the player walks
-// away (the soak's chance of leaving, or its row's cap).
+// away (the soak's chance of leaving, or the cap of its Length).
 class PokerShuffleDriver : public SoakDriver {
 public:
-    explicit PokerShuffleDriver(TGameOutside& outside) : game_(outside) {}
+    explicit PokerShuffleDriver(TPokerShuffleGame& game) : game_(game) {}
     TGame& Game() override { return game_; }
+    SoakLength Length() const override { return {2000, 60}; }
     int CardsInPlay() override { return GridPlaces; }
     std::string ScoreSheet() override { return LineSheetText(game_.Lines); }
     int ScoreSheetSum() override { return LineSheetSum(game_.Lines); }
 
 private:
-    TPokerShuffleGame game_;
+    TPokerShuffleGame& game_;
 };
 
 // A cash-in game whose hand is over, or whose lines are all incomplete.
@@ -128,8 +137,9 @@ int FilledSlots(const THandSheet& sheet) {
 
 class PokerColumnsDriver : public SoakDriver {
 public:
-    explicit PokerColumnsDriver(TGameOutside& outside) : game_(outside) {}
+    explicit PokerColumnsDriver(TPokerColumnsGame& game) : game_(game) {}
     TGame& Game() override { return game_; }
+    SoakLength Length() const override { return {1500, 300}; }
     bool OnlyNewHandLeft() override { return NothingToCashIn(game_); }
     int CardsInPlay() override {
         int cashed = 0;
@@ -141,26 +151,28 @@ public:
     int ScoreSheetSum() override { return HandSheetSum(game_.Sheet); }
 
 private:
-    TPokerColumnsGame game_;
+    TPokerColumnsGame& game_;
 };
 
 class PokerEliminationDriver : public SoakDriver {
 public:
-    explicit PokerEliminationDriver(TGameOutside& outside) : game_(outside) {}
+    explicit PokerEliminationDriver(TPokerEliminationGame& game) : game_(game) {}
     TGame& Game() override { return game_; }
+    SoakLength Length() const override { return {1500, 300}; }
     bool OnlyNewHandLeft() override { return NothingToCashIn(game_); }
     int CardsInPlay() override { return 52 - 5 * FilledSlots(game_.Sheet); }
     std::string ScoreSheet() override { return HandSheetText(game_.Sheet); }
     int ScoreSheetSum() override { return HandSheetSum(game_.Sheet); }
 
 private:
-    TPokerEliminationGame game_;
+    TPokerEliminationGame& game_;
 };
 
 class PokerPuzzleDriver : public SoakDriver {
 public:
-    explicit PokerPuzzleDriver(TGameOutside& outside) : game_(outside) {}
+    explicit PokerPuzzleDriver(TPokerPuzzleGame& game) : game_(game) {}
     TGame& Game() override { return game_; }
+    SoakLength Length() const override { return {2000, 300}; }
     bool OnlyNewHandLeft() override { return NothingToCashIn(game_); }
     int CardsInPlay() override { return 52 - 5 * FilledSlots(game_.Sheet); }
     std::string ScoreSheet() override {
@@ -169,13 +181,14 @@ public:
     int ScoreSheetSum() override { return HandSheetSum(game_.Sheet); }
 
 private:
-    TPokerPuzzleGame game_;
+    TPokerPuzzleGame& game_;
 };
 
 class PokerHoldemDriver : public SoakDriver {
 public:
-    explicit PokerHoldemDriver(TGameOutside& outside) : game_(outside) {}
+    explicit PokerHoldemDriver(TPokerHoldemGame& game) : game_(game) {}
     TGame& Game() override { return game_; }
+    SoakLength Length() const override { return {600, 300}; }
     // Cards only ever leave the stock from its top: what is left is the
     // bottom of the stock as dealt, and the hand came from above it.
     int CardsInPlay() override {
@@ -218,14 +231,15 @@ public:
     int CopiesOfEachCard() override { return 2; }
 
 private:
-    TPokerHoldemGame game_;
+    TPokerHoldemGame& game_;
     std::vector<std::string> dealt_; // the stock as dealt, bottom first
 };
 
 class PokerYachtDriver : public SoakDriver {
 public:
-    explicit PokerYachtDriver(TGameOutside& outside) : game_(outside) {}
+    explicit PokerYachtDriver(TPokerYachtGame& game) : game_(game) {}
     TGame& Game() override { return game_; }
+    SoakLength Length() const override { return {600, 300}; }
     // Every card comes from the turn's deck of nines to aces, the hand is
     // full while the game goes on, and no turn draws more than twice.
     int CardsInPlay() override {
@@ -266,29 +280,28 @@ public:
     bool UndoRestoresHandNumber() override { return false; }
 
 private:
-    TPokerYachtGame game_;
+    TPokerYachtGame& game_;
 };
 
-struct SoakedGame {
-    const char* name;
-    std::function<std::unique_ptr<SoakDriver>(TGameOutside&)> make;
-    int games;    // how many hands to play
-    int maxMoves; // the player walks away after this many moves of a hand
-};
+// The driver of a game whose rules are TRules; null for any other.
+template <typename TDriver, typename TRules> std::unique_ptr<SoakDriver> DriverIf(TGame& game) {
+    if (typeid(game) != typeid(TRules))
+        return nullptr;
+    return std::make_unique<TDriver>(static_cast<TRules&>(game));
+}
 
-const SoakedGame soakedGames[] = {
-    {"PokerSquares", [](TGameOutside& o) { return std::make_unique<PokerSquaresDriver>(o); }, 3000, 100},
-    {"PokerShuffle", [](TGameOutside& o) { return std::make_unique<PokerShuffleDriver>(o); }, 2000, 60},
-    {"PokerColumns", [](TGameOutside& o) { return std::make_unique<PokerColumnsDriver>(o); }, 1500, 300},
-    {"PokerElimination",
-     [](TGameOutside& o) { return std::make_unique<PokerEliminationDriver>(o); }, 1500, 300},
-    {"PokerPuzzle", [](TGameOutside& o) { return std::make_unique<PokerPuzzleDriver>(o); }, 2000, 300},
-    {"PokerHoldem", [](TGameOutside& o) { return std::make_unique<PokerHoldemDriver>(o); }, 600, 300},
-    {"PokerYacht", [](TGameOutside& o) { return std::make_unique<PokerYachtDriver>(o); }, 600, 300},
-};
-
-void PrintTo(const SoakedGame& soaked, std::ostream* out) {
-    *out << soaked.name;
+// The driver of a game the catalogue made; null for a game without one.
+std::unique_ptr<SoakDriver> DriverFor(TGame& game) {
+    for (const auto driverIf : {&DriverIf<PokerSquaresDriver, TPokerSquaresGame>,
+                                &DriverIf<PokerShuffleDriver, TPokerShuffleGame>,
+                                &DriverIf<PokerColumnsDriver, TPokerColumnsGame>,
+                                &DriverIf<PokerEliminationDriver, TPokerEliminationGame>,
+                                &DriverIf<PokerPuzzleDriver, TPokerPuzzleGame>,
+                                &DriverIf<PokerHoldemDriver, TPokerHoldemGame>,
+                                &DriverIf<PokerYachtDriver, TPokerYachtGame>})
+        if (std::unique_ptr<SoakDriver> driver = driverIf(game))
+            return driver;
+    return nullptr;
 }
 
 std::string Position(SoakDriver& driver) {
@@ -345,16 +358,19 @@ void CheckNotice(const RecordingOutside& outside, std::size_t noticesBefore, Soa
     }
 }
 
-class Soak : public ::testing::TestWithParam<SoakedGame> {};
+class Soak : public ::testing::TestWithParam<TGameTraits> {};
 
 TEST_P(Soak, RandomGamesKeepEveryCardAndUndoExactly) {
-    const SoakedGame& soaked = GetParam();
+    const std::string& name = GetParam().Name;
     std::mt19937 random(77);
     RecordingOutside outside;
-    const auto driver = soaked.make(outside);
+    const std::unique_ptr<TGame> rules = GetParam().MakeRules(outside);
+    const std::unique_ptr<SoakDriver> driver = DriverFor(*rules);
+    ASSERT_NE(driver, nullptr) << name << " has no soak driver";
+    const SoakLength length = driver->Length();
     TGame& game = driver->Game();
     game.DealHand(NewRandomHand);
-    for (int played = 0; played < soaked.games; ++played) {
+    for (int played = 0; played < length.hands; ++played) {
         outside.answer = random() % 2 == 0;
         const int hand = static_cast<int>(random() % 32767);
         if (random() % 8 == 0)
@@ -368,11 +384,11 @@ TEST_P(Soak, RandomGamesKeepEveryCardAndUndoExactly) {
         // exactly where the move made an undo step and nothing stepless
         // (a hold mark) was changed since the last one.
         bool steplessSince = false;
-        for (int made = 0; made < soaked.maxMoves; ++made) {
+        for (int made = 0; made < length.maxMoves; ++made) {
             const std::vector<TMove> moves = game.LegalMoves();
             if (moves.empty()) {
                 ASSERT_TRUE(driver->OnlyNewHandLeft())
-                    << soaked.name << " hand " << game.HandNumber() << ": no move listed";
+                    << name << " hand " << game.HandNumber() << ": no move listed";
                 break;
             }
             const TMove move = moves[random() % moves.size()];
@@ -381,7 +397,7 @@ TEST_P(Soak, RandomGamesKeepEveryCardAndUndoExactly) {
             const TGameContext snapshot = game.Position();
             const std::string sheet = driver->ScoreSheet();
             std::size_t notices = outside.notices.size();
-            ASSERT_TRUE(game.MakeMove(move)) << soaked.name << ": " << MoveText(move);
+            ASSERT_TRUE(game.MakeMove(move)) << name << ": " << MoveText(move);
             CheckNotice(outside, notices, *driver, snapshot, sheet);
             CheckCards(*driver);
             if (::testing::Test::HasFatalFailure())
@@ -394,11 +410,10 @@ TEST_P(Soak, RandomGamesKeepEveryCardAndUndoExactly) {
                 game.Undo();
                 CheckNotice(outside, notices, *driver, moved, movedSheet);
                 ASSERT_EQ(Position(*driver), before)
-                    << soaked.name << " hand " << game.HandNumber() << " after "
-                    << MoveText(move);
+                    << name << " hand " << game.HandNumber() << " after " << MoveText(move);
                 CheckCards(*driver);
-                ASSERT_TRUE(game.MakeMove(move)) << soaked.name << ": " << MoveText(move)
-                                                 << " again after its undo";
+                ASSERT_TRUE(game.MakeMove(move))
+                    << name << ": " << MoveText(move) << " again after its undo";
             }
             steplessSince = stepped ? false : true;
             // Now and then the player walks away mid-hand.
@@ -411,7 +426,6 @@ TEST_P(Soak, RandomGamesKeepEveryCardAndUndoExactly) {
     game.Close();
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryGame, Soak, ::testing::ValuesIn(soakedGames),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(EveryGame, Soak, ::testing::ValuesIn(RulesCatalogue()), GameTestName);
 
 } // namespace

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/advisor/linevalues.h"
+#include "games/advice/squares/linevalues.h"
+#include "games/advice/squares/squaresadvisor.h"
+#include "games/advice/squares/squaresboard.h"
+#include "games/advice/squares/squaresposition.h"
 #include "games/pokersquares/pokersquares.h"
-#include "tests/logic/recordingoutside.h"
 #include "hands/scoring.h"
-#include "games/advisor/squaresadvisor.h"
-#include "games/advisor/squaresboard.h"
-#include "games/pokersquares/squaresposition.h"
+#include "tests/logic/recordingoutside.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Learns the line values of the Poker Squares advisor by self-play and writes
-// them as a line values file, the advisor's games/advisor/linevalues.bin:
+// them as a line values file, the advisor's games/advice/squares/linevalues.bin:
 //   advisortrain [--rounds R] [--games G] [--explore E] [--seed S]
 //                [--only SYSTEM [--keep FILE]] OUT.bin
 // Learns every scoring system, or with --only just the one given (0 English,
@@ -8,8 +8,8 @@
 // OUT itself), so that the file written always holds all three.  Prints,
 // per system learned, each round's and the final mean score of greedy play
 // on the learned values over random deals.
-#include "games/advisor/linevalues.h"
-#include "games/advisor/linevaluesfile.h"
+#include "games/advice/squares/linevalues.h"
+#include "games/advice/squares/linevaluesfile.h"
 #include "hands/scoring.h"
 
 #include <algorithm>

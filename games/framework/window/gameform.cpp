@@ -5,6 +5,7 @@
 #include "games/context.h"
 #include "games/framework/holdhand.h"
 #include "games/framework/window/gamecommands.h"
+#include "store/history/recordinstore.h"
 #include "games/framework/window/gamehint.h"
 #include "games/framework/window/gamehost.h"
 #include "games/framework/window/scoresheet.h"

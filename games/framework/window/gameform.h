@@ -13,9 +13,9 @@
 #pragma once
 
 #include "cards/views/cardpileview.h"
+#include "games/advice/moveadvisor.h"
 #include "games/framework/gamebase.h"
 #include "games/framework/gametraits.h"
-#include "games/framework/moveadvisor.h"
 #include "games/framework/window/gamecommands.h"
 #include "games/framework/window/tableinput.h"
 #include "games/framework/window/tablelayout.h"

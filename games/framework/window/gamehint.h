@@ -5,8 +5,8 @@
 // the next change of the game; the label sits where it hides nothing.  Asking changes nothing in the game.
 #pragma once
 
+#include "games/advice/moveadvisor.h"
 #include "games/framework/gametraits.h"
-#include "games/framework/moveadvisor.h"
 
 #include <QObject>
 

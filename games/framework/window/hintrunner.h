@@ -5,8 +5,8 @@
 // WallLimit is stopped and counts as no advice.
 #pragma once
 
+#include "games/advice/scratchgame.h"
 #include "games/framework/gametraits.h"
-#include "games/framework/scratchgame.h"
 
 #include <QObject>
 #include <QTimer>

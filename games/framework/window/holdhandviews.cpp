@@ -2,8 +2,8 @@
 #include "games/framework/window/holdhandviews.h"
 
 #include "cards/views/cardpileview.h"
+#include "games/advice/moveadvisor.h"
 #include "games/framework/holdhand.h"
-#include "games/framework/moveadvisor.h"
 #include "games/framework/window/spokennames.h"
 
 #include <QCoreApplication>

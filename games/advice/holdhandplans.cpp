@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/framework/holdhandplans.h"
+#include "games/advice/holdhandplans.h"
 
 #include "games/framework/holdhand.h"
 

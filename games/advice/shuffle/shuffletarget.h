@@ -5,7 +5,7 @@
 // scores the same; the one nearest the grid in play, in swaps, is the target.
 #pragma once
 
-#include "games/pokershuffle/shufflepar.h"
+#include "games/advice/shuffle/shufflepar.h"
 
 // How many swaps turn the grid into the other (the same 25 cards): 25 less
 // the cycles of the places the cards must go to.

@@ -4,8 +4,8 @@
 // The order of the cards below the top is never read.
 #pragma once
 
+#include "games/advice/squares/squaresadvisor.h"
 #include "games/pokersquares/pokersquares.h"
-#include "games/advisor/squaresadvisor.h"
 
 // Needs a hand in progress (a card to place).
 TSquaresPosition SquaresPositionOf(const TPokerSquaresGame& game);

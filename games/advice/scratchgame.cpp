@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/framework/scratchgame.h"
+#include "games/advice/scratchgame.h"
 
 #include "cards/dealrandom.h"
 #include "games/framework/gamebase.h"

@@ -4,9 +4,9 @@
 // made from that, on whatever thread asks.
 #pragma once
 
+#include "games/advice/moveadvisor.h"
 #include "games/context.h"
 #include "games/framework/gametraits.h"
-#include "games/framework/moveadvisor.h"
 #include "games/framework/silentoutside.h"
 
 #include <atomic>

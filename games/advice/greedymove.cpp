@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/framework/greedymove.h"
+#include "games/advice/greedymove.h"
 
 #include "cards/dealrandom.h"
 #include "games/framework/gamebase.h"

@@ -3,7 +3,7 @@
 // draw, and each move that ends the hand or the turn (Cash In, a category).
 #pragma once
 
-#include "games/framework/rolloutadvisor.h"
+#include "games/advice/rolloutadvisor.h"
 
 // The plans of a hold-hand game: every listed move but the holds and the
 // draw alone, then, while a draw is listed, for every set of positions to

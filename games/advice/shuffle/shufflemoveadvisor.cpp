@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/pokershuffle/shufflemoveadvisor.h"
+#include "games/advice/shuffle/shufflemoveadvisor.h"
 
+#include "games/advice/shuffle/shuffletarget.h"
 #include "games/pokershuffle/pokershuffle.h"
-#include "games/pokershuffle/shuffletarget.h"
 
 #include <algorithm>
 #include <string>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The learned line values of the three scoring systems as a file: the one
-// the advisor carries (games/advisor/linevalues.bin, written by
+// the advisor carries (games/advice/squares/linevalues.bin, written by
 // tools/advisortrain) and any the training tool reads back.  Only the
 // non-zero values are stored; the layout is described in linevaluesfile.cpp.
 #pragma once
 
-#include "games/advisor/linevalues.h"
+#include "games/advice/squares/linevalues.h"
 
 #include <span>
 #include <vector>
@@ -26,5 +26,5 @@ std::vector<TLineValues> ReadLineValues(std::span<const unsigned char> bytes);
 // checked all the same.
 TLineValues ReadLineValues(std::span<const unsigned char> bytes, int scoreSystem);
 
-// The file carried in the program (games/advisor/linevalues.bin).
+// The file carried in the program (games/advice/squares/linevalues.bin).
 std::span<const unsigned char> BuiltinLineValuesBytes();

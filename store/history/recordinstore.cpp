@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/framework/gameoutside.h"
+#include "store/history/recordinstore.h"
 
 #include "store/gamedata.h"
 

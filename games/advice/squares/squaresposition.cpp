@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/pokersquares/squaresposition.h"
+#include "games/advice/squares/squaresposition.h"
 
 TSquaresPosition SquaresPositionOf(const TPokerSquaresGame& game) {
     TSquaresPosition position;

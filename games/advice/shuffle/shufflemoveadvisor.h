@@ -5,8 +5,8 @@
 // reaches the par in at most 24 swaps.
 #pragma once
 
-#include "games/framework/moveadvisor.h"
-#include "games/pokershuffle/shufflepar.h"
+#include "games/advice/moveadvisor.h"
+#include "games/advice/shuffle/shufflepar.h"
 
 #include <memory>
 #include <mutex>

@@ -6,7 +6,7 @@
 // and the same future deals, so that the comparison is fair.
 #pragma once
 
-#include "games/framework/moveadvisor.h"
+#include "games/advice/moveadvisor.h"
 
 #include <memory>
 #include <vector>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/advisor/squaresboard.h"
+#include "games/advice/squares/squaresboard.h"
 
 #include "hands/scoring.h"
 

@@ -17,7 +17,7 @@
 //
 // A slot without an entry holds +0.0.  The writer lists exactly the slots
 // whose value has other bits than +0.0, so -0.0 comes back as it was.
-#include "games/advisor/linevaluesfile.h"
+#include "games/advice/squares/linevaluesfile.h"
 
 #include "hands/scoring.h"
 

@@ -9,7 +9,7 @@
 // the other) instead of wanting the same cards everywhere.
 #pragma once
 
-#include "games/advisor/squaresboard.h"
+#include "games/advice/squares/squaresboard.h"
 
 #include <cstdint>
 #include <functional>

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/pokersquares/squaresmoveadvisor.h"
+#include "games/advice/squares/squaresmoveadvisor.h"
 
+#include "games/advice/squares/squaresposition.h"
 #include "games/pokersquares/pokersquares.h"
-#include "games/pokersquares/squaresposition.h"
 
 #include <cmath>
 

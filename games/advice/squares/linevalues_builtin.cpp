@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The learned line values the advisor plays with: games/advisor/linevalues.bin
+// The learned line values the advisor plays with: games/advice/squares/linevalues.bin
 // (written by tools/advisortrain), carried in the program and read into each
 // system's table on first use.  Only programs that ask for the tables link
 // this file, and with it the values.
-#include "games/advisor/linevalues.h"
-#include "games/advisor/linevaluesfile.h"
+#include "games/advice/squares/linevalues.h"
+#include "games/advice/squares/linevaluesfile.h"
 
 #include "hands/scoring.h"
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/advisor/linevalues.h"
+#include "games/advice/squares/linevalues.h"
 
 #include "hands/scoring.h"
 

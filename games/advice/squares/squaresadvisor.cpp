@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/advisor/squaresadvisor.h"
+#include "games/advice/squares/squaresadvisor.h"
 
-#include "games/advisor/linevalues.h"
-#include "games/advisor/squaresboard.h"
+#include "games/advice/squares/linevalues.h"
+#include "games/advice/squares/squaresboard.h"
 
 #include <algorithm>
 #include <chrono>

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/framework/rolloutadvisor.h"
+#include "games/advice/rolloutadvisor.h"
 
 #include "cards/dealrandom.h"
+#include "games/advice/greedymove.h"
+#include "games/advice/scratchgame.h"
 #include "games/framework/gamebase.h"
-#include "games/framework/greedymove.h"
-#include "games/framework/scratchgame.h"
 
 #include <algorithm>
 #include <chrono>

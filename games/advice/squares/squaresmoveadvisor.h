@@ -3,8 +3,8 @@
 // the card on offer that the search expects to end with the highest total.
 #pragma once
 
-#include "games/advisor/squaresadvisor.h"
-#include "games/framework/moveadvisor.h"
+#include "games/advice/moveadvisor.h"
+#include "games/advice/squares/squaresadvisor.h"
 
 #include <memory>
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/pokershuffle/shuffletarget.h"
+#include "games/advice/shuffle/shuffletarget.h"
 
 #include "cards/card.h"
 

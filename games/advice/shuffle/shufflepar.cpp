@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "games/pokershuffle/shufflepar.h"
+#include "games/advice/shuffle/shufflepar.h"
 
 #include "hands/fasteval.h"
 #include "hands/scoring.h"

@@ -14,7 +14,7 @@ packages=(
   xvfb xauth x11-utils imagemagick sox pulseaudio pulseaudio-utils openbox
   fonts-dejavu-core
   desktop-file-utils appstream
-  dbus-daemon at-spi2-core python3-pyatspi
+  dbus-daemon at-spi2-core python3 python3-pyatspi
 )
 
 missing=()

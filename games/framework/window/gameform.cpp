@@ -80,6 +80,8 @@ TGameForm::TGameForm(const TGameTraits& game, QWidget* launcher)
     commands_ = new TGameCommands(this, toolbar, std::move(handlers));
     connect(input_, &TTableInput::DealRequested, this, &TGameForm::btnNewHandClick);
     connect(input_, &TTableInput::MovingAt, speech_, &TTableSpeech::NoteMoveAt);
+    // A lift ends a hint as a step of the game does.
+    connect(input_, &TTableInput::Lifting, this, &TGameForm::ClearHint);
 }
 
 TGameForm::~TGameForm() = default;
@@ -99,6 +101,13 @@ void TGameForm::SetViews(std::vector<TCardPileView*> places, TCardPileView* deck
         input_->Take(view);
     if (deck_ != nullptr)
         input_->Take(deck_);
+}
+
+void TGameForm::ClearHint() {
+    const bool hinted = hint_->Shown().has_value();
+    hint_->Clear();
+    if (hinted)
+        HintChanged();
 }
 
 void TGameForm::mnuHintClick() {
@@ -349,8 +358,7 @@ void TGameForm::RecordResult(int score) {
 void TGameForm::Changed(const TChangeNotice& notice) {
     // Any change of the game ends a hint, and a search still running is
     // dropped.
-    const bool hinted = hint_->Shown().has_value();
-    hint_->Clear();
+    ClearHint();
     if (notice.HandDealt) {
         handDealt_ = std::time(nullptr);
         setWindowTitle(
@@ -364,8 +372,6 @@ void TGameForm::Changed(const TChangeNotice& notice) {
         commands_->SetUndoEnabled(notice.UndoAvailable);
     for (GameSound sound : notice.Sounds)
         GameHost().PlaySound(sound);
-    if (hinted)
-        HintChanged();
     if (QAction* hint = commands_->mnuHint())
         hint->setEnabled(!game_ptr_->LegalMoves().empty());
     input_->Keys().Place();

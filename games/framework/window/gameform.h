@@ -162,6 +162,8 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Takes a hint away, and cancels a search still running.
+    void ClearHint();
     // The game's layout, and the hint's and the keys' marks after it.
     void LayOutAll();
     void FormShow();

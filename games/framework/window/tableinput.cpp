@@ -145,6 +145,7 @@ bool TTableInput::Lift(QWidget* target) {
     const int pile = map_.PileOf(view);
     if (pile == NoPile || !game_->LiftsFrom(pile))
         return false;
+    emit Lifting();
     GameHost().PlaySound(GameSound::CardUp);
     return true;
 }

@@ -52,6 +52,8 @@ public:
 signals:
     // A press asks for a new hand (the empty deck).
     void DealRequested();
+    // A card is lifted, by the mouse or the keys.
+    void Lifting();
     // Enter or a reader's press is about to make this move at the target.
     void MovingAt(QWidget* target, const TMove& move);
 

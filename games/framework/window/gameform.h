@@ -169,6 +169,8 @@ private:
     void FormShow();
     void FormActivate();
     void FormClose();
+    // The scoring system the options hold.
+    static int StoredScoreSystem();
     // Reads the look and the card size from the store.
     void ReadTableSettings();
     std::vector<TCardPileView*> ViewsWithDeck() const;

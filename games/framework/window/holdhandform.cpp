@@ -14,12 +14,7 @@ THoldHandForm::THoldHandForm(const TGameTraits& game, QWidget* launcher, TSize d
                              bool bordered, bool letterKeys)
     : TGameForm(game, launcher), btnDeal(new QToolButton(this)), letterKeys_(letterKeys) {
     MakeHoldHand(this, CardPileView, btnHold, bordered);
-    btnDeal->setObjectName(QStringLiteral("btnDeal"));
-    btnDeal->setIcon(GameHost().TableButtonIcon(TableButton::Deal));
-    btnDeal->setIconSize(QSize(32, 32));
-    btnDeal->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnDeal->setFocusPolicy(Qt::NoFocus);
-    btnDeal->resize(dealSize.Width, dealSize.Height);
+    MakeTableButton(btnDeal, "btnDeal", TableButton::Deal, dealSize);
     // The buttons grow with fitted cards, as the score panel does.
     Table().ScaleWithCards(*btnDeal);
     for (QPushButton* hold : btnHold) {
@@ -27,6 +22,16 @@ THoldHandForm::THoldHandForm(const TGameTraits& game, QWidget* launcher, TSize d
         Input().Take(hold);
     }
     Input().Take(btnDeal);
+}
+
+void THoldHandForm::MakeTableButton(QToolButton* button, const char* name, TableButton picture,
+                                    TSize size) {
+    button->setObjectName(QLatin1String(name));
+    button->setIcon(GameHost().TableButtonIcon(picture));
+    button->setIconSize(QSize(32, 32));
+    button->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->resize(size.Width, size.Height);
 }
 
 void THoldHandForm::FinishHoldHandCreate(THoldHandGame* game, TCardPileView* deck) {

@@ -10,6 +10,7 @@
 
 #include "games/framework/holdhand.h"
 #include "games/framework/window/gameform.h"
+#include "games/framework/window/gamehost.h"
 
 #include <array>
 
@@ -34,6 +35,11 @@ public:
     std::vector<QWidget*> TargetsOf(const TMove& move) const override;
     std::vector<QWidget*> ActionTargets() const override;
     QString SpokenName(QWidget* target) const override;
+
+    // A large picture button of the table (Deal, Cash In): the picture
+    // over its caption, as big as size, out of the Tab chain.
+    static void MakeTableButton(QToolButton* button, const char* name, TableButton picture,
+                                TSize size);
 
 protected:
     // The game window's own part of FormCreate is done: the deck's view (null

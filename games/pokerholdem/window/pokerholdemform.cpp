@@ -43,13 +43,8 @@ TPokerHoldemForm::TPokerHoldemForm(const TGameTraits& game, QWidget* launcher)
     deck->SetState(FS_EMPTY);
 
     btnDeal->setText(tr("Deal"));
-    btnCashIn->setObjectName(QStringLiteral("btnCashIn"));
+    MakeTableButton(btnCashIn, "btnCashIn", TableButton::CashIn, TableButtonSize);
     btnCashIn->setText(tr("Cash In"));
-    btnCashIn->setIcon(GameHost().TableButtonIcon(TableButton::CashIn));
-    btnCashIn->setIconSize(QSize(32, 32));
-    btnCashIn->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    btnCashIn->setFocusPolicy(Qt::NoFocus);
-    btnCashIn->resize(TableButtonSize.Width, TableButtonSize.Height);
     Input().Take(btnCashIn);
 
     PanelHand->setObjectName(QStringLiteral("PanelHand"));
